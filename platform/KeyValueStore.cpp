@@ -39,6 +39,13 @@ bool Exec(sqlite3* db, const char* sql, std::string& error) {
     return false;
 }
 
+/// SQLite's message, worded for the player when the file is damaged.
+std::string Reason(sqlite3* db) {
+    const int code = sqlite3_errcode(db) & 0xFF;
+    if (code == SQLITE_CORRUPT) return std::string("the database is damaged (") + sqlite3_errmsg(db) + ")";
+    return sqlite3_errmsg(db);
+}
+
 }  // namespace
 
 std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::string& directory) {
@@ -110,13 +117,13 @@ bool KeyValueStore::Validate(std::string& error) {
 
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &stmt, nullptr) != SQLITE_OK) {
-        error = sqlite3_errmsg(db_);
+        error = Reason(db_);
         return false;
     }
     int rc = sqlite3_step(stmt);
     std::string verdict;
     if (rc == SQLITE_ROW) verdict = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-    else error = sqlite3_errmsg(db_);
+    else error = Reason(db_);
     sqlite3_finalize(stmt);
     if (rc != SQLITE_ROW) return false;
     if (verdict != "ok") {
@@ -140,7 +147,7 @@ bool KeyValueStore::Validate(std::string& error) {
                            "(SELECT group_concat(name || ':' || upper(type) || ':' || pk, ',') "
                            " FROM (SELECT * FROM pragma_table_info('prefs') ORDER BY cid))",
                            -1, &stmt, nullptr) != SQLITE_OK) {
-        error = sqlite3_errmsg(db_);
+        error = Reason(db_);
         return false;
     }
     rc = sqlite3_step(stmt);
@@ -149,7 +156,7 @@ bool KeyValueStore::Validate(std::string& error) {
         if (auto t = sqlite3_column_text(stmt, 0)) type = reinterpret_cast<const char*>(t);
         if (auto c = sqlite3_column_text(stmt, 1)) columns = reinterpret_cast<const char*>(c);
     } else {
-        error = sqlite3_errmsg(db_);
+        error = Reason(db_);
     }
     sqlite3_finalize(stmt);
     if (rc != SQLITE_ROW) return false;

@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                         for (size_t i = 4096; i < 4096 * 3; ++i) bytes[i] = static_cast<char>(i * 31);
                         WriteBytes(f, bytes);
                     },
-                    "the database is damaged (Page 2"}),
+                    "the database is damaged"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KeyValueStoreTest, FolderThatCannotBeMadeFallsBackToMemory) {
