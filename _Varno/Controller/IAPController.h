@@ -1,0 +1,9 @@
+#pragma once
+#include "platform/Component.h"
+
+namespace Varno::Controller {
+
+/// Placeholder for in-app purchases; no behaviour yet.
+class IAPController : public platform::Component {};
+
+}  // namespace Varno::Controller
