@@ -1,3 +1,40 @@
 #include <cstdio>
+#include <string>
+#include <vector>
 
-int main() { return 0; }
+#include "AppOptions.h"
+#include "platform/DataDirectory.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/World.h"
+
+using namespace platform;
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "train-puzzle: %s\n%s", error.c_str(), AppOptions::Usage());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(AppOptions::Usage(), stdout);
+        return 0;
+    }
+    if (!options->assetsDir.empty()) Resources::SetRoot(options->assetsDir);
+    if (options->seedGiven) Random::InitState(options->seed);
+    KeyValueStore::OpenCurrent(DataDirectory::Resolve(options->dataDir));
+
+    if (!options->headless) {
+        Log::Info("The game window is not part of this build yet; running headless");
+    }
+    int frames = options->frames >= 0 ? options->frames : 600;
+
+    World world;
+    world.RunFrames(frames);
+    std::printf("{\"frames\":%lld,\"gameTime\":%.3f}\n", static_cast<long long>(world.frameCount()),
+                world.gameTime());
+    return 0;
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -26,12 +27,33 @@ public:
     /// Unique for the whole run, never reused.
     uint64_t instanceId() const { return instanceId_; }
 
-    /// The live object behind a handle, or null once it was freed.
-    static EngineObject* Resolve(Handle h);
+    /// The live object behind a handle, or null once it was freed. Inline: it runs for every
+    /// component in every per-frame pass.
+    static EngineObject* Resolve(Handle h) {
+        const Registry& r = registry();
+        if (h.index >= r.slots.size()) return nullptr;
+        const Slot& s = r.slots[h.index];
+        return s.generation == h.generation && h.generation != 0 ? s.object : nullptr;
+    }
     /// Number of live engine objects (for leak checks in tests).
     static size_t LiveCount();
 
 private:
+    struct Slot {
+        EngineObject* object = nullptr;
+        uint32_t generation = 0;
+    };
+    struct Registry {
+        std::vector<Slot> slots{Slot{}};  // index 0 is never handed out
+        std::vector<uint32_t> free;
+        size_t live = 0;
+        uint64_t nextId = 1;
+    };
+    static Registry& registry() {
+        static Registry r;
+        return r;
+    }
+
     Handle handle_;
     uint64_t instanceId_;
 };

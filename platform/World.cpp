@@ -12,7 +12,6 @@
 namespace platform {
 namespace {
 World* g_current = nullptr;
-constexpr uint8_t kNoFrameHooks = 7;
 }
 
 World::World()
@@ -63,19 +62,22 @@ void World::RunStartPass() {
         c->startQueued_ = false;
         if (c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
-        if ((c->flags_ & kNoFrameHooks) != kNoFrameHooks) started_.emplace_back(c);
+        Ref<Component> ref(c);
+        updateList_.push_back(ref);
+        lateList_.push_back(ref);
+        fixedList_.push_back(ref);
         c->Start();
     }
     startQueue_.clear();
 }
 
 template <class Fn>
-void World::ForEachStarted(Fn&& fn) {
+void World::ForEachStarted(std::vector<Ref<Component>>& list, uint8_t skipFlag, Fn&& fn) {
     // Components started during the pass join next frame.
-    size_t n = started_.size();
+    size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = started_[i].get();
-        if (c && c->isActiveAndEnabled()) fn(*c);
+        Component* c = list[i].get();
+        if (c && !(c->flags_ & skipFlag) && c->enabled_ && c->owner_->activeInHierarchy()) fn(*c);
     }
 }
 
@@ -94,20 +96,14 @@ void World::Step(float realDelta) {
     while (fixedTime_ + kFixedDeltaTime <= gameTime_ + 1e-9) {
         fixedTime_ += kFixedDeltaTime;
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->FixedStep();
-        ForEachStarted([](Component& c) {
-            if (!(c.flags_ & Component::kNoFixedUpdate)) c.FixedUpdate();
-        });
+        ForEachStarted(fixedList_, Component::kNoFixedUpdate, [](Component& c) { c.FixedUpdate(); });
     }
 
     RunStartPass();
-    ForEachStarted([](Component& c) {
-        if (!(c.flags_ & Component::kNoUpdate)) c.Update();
-    });
+    ForEachStarted(updateList_, Component::kNoUpdate, [](Component& c) { c.Update(); });
     routines_.Tick(frameCount_);
     tweens_->Tick(deltaTime_, unscaledDeltaTime_);
-    ForEachStarted([](Component& c) {
-        if (!(c.flags_ & Component::kNoLateUpdate)) c.LateUpdate();
-    });
+    ForEachStarted(lateList_, Component::kNoLateUpdate, [](Component& c) { c.LateUpdate(); });
 
     inEndOfFrame_ = true;
     routines_.TickEndOfFrame(frameCount_);
@@ -153,11 +149,16 @@ void World::FlushDestroys() {
         for (auto& o : objects)
             if (o) GameObject::DestroyImmediate(o.get());
     }
-    // Drop the dead and those that turned out to have no per-frame hook.
-    std::erase_if(started_, [](const Ref<Component>& r) {
-        Component* c = r.get();
-        return !c || (c->flags_ & kNoFrameHooks) == kNoFrameHooks;
-    });
+    // Drop the dead, and those whose hook turned out to be the empty base one.
+    auto prune = [](std::vector<Ref<Component>>& list, uint8_t flag) {
+        std::erase_if(list, [flag](const Ref<Component>& r) {
+            Component* c = r.get();
+            return !c || (c->flags_ & flag);
+        });
+    };
+    prune(updateList_, Component::kNoUpdate);
+    prune(lateList_, Component::kNoLateUpdate);
+    prune(fixedList_, Component::kNoFixedUpdate);
 }
 
 void World::NotifyDeactivated(GameObject& o) {

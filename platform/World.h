@@ -104,7 +104,7 @@ private:
     void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
     void RunStartPass();
     template <class Fn>
-    void ForEachStarted(Fn&& fn);
+    void ForEachStarted(std::vector<Ref<Component>>& list, uint8_t skipFlag, Fn&& fn);
     void FlushDestroys();
     void Broadcast(const std::function<void(Component&)>& fn);
 
@@ -114,7 +114,8 @@ private:
     std::vector<SystemSlot> systems_;
 
     std::vector<Ref<Component>> startQueue_;
-    std::vector<Ref<Component>> started_;  // update list, in start order
+    // Per-frame hook lists, in start order; a component leaves a list once its hook proves empty.
+    std::vector<Ref<Component>> updateList_, lateList_, fixedList_;
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
 

@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// What the command line asked of a run of the game.
+struct AppOptions {
+    bool headless = false;
+    int frames = -1;  // -1: until the player quits
+    uint64_t seed = 0;
+    bool seedGiven = false;
+    std::string dataDir;
+    std::string assetsDir;
+    bool help = false;
+
+    /// Parses argv; on a bad argument answers nullopt and sets error to a line naming it.
+    static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};

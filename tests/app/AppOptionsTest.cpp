@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "AppOptions.h"
+
+namespace {
+
+TEST(AppOptionsTest, ParsesEveryOption) {
+    std::string error;
+    auto o = AppOptions::Parse({"--headless", "--frames", "90", "--seed", "42", "--data-dir", "/tmp/d", "--assets",
+                                "/tmp/a"},
+                               error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->frames, 90);
+    EXPECT_TRUE(o->seedGiven);
+    EXPECT_EQ(o->seed, 42u);
+    EXPECT_EQ(o->dataDir, "/tmp/d");
+    EXPECT_EQ(o->assetsDir, "/tmp/a");
+}
+
+TEST(AppOptionsTest, RefusesBadArgumentsNamingThem) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    } cases[] = {
+        {{"--frames"}, "--frames"},
+        {{"--frames", "-3"}, "-3"},
+        {{"--frames", "12x"}, "12x"},
+        {{"--seed", "abc"}, "abc"},
+        {{"--fly"}, "--fly"},
+    };
+    for (auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(AppOptions::Parse(c.args, error));
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+    }
+}
+
+}  // namespace
