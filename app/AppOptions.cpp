@@ -19,6 +19,7 @@ const char* AppOptions::Usage() {
            "  --seed N          seed the random generator (same seed and input: same run)\n"
            "  --data-dir DIR    where progress is saved (default: $XDG_DATA_HOME/train-puzzle)\n"
            "  --assets DIR      where the authored data is (default: assets/ next to the program)\n"
+           "  --log-file FILE   also write the engine log to FILE\n"
            "  --help            show this text\n";
 }
 
@@ -56,6 +57,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             if (!value(o.dataDir)) return std::nullopt;
         } else if (a == "--assets") {
             if (!value(o.assetsDir)) return std::nullopt;
+        } else if (a == "--log-file") {
+            if (!value(o.logFile)) return std::nullopt;
         } else {
             error = "unknown option \"" + a + "\"";
             return std::nullopt;

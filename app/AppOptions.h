@@ -12,6 +12,7 @@ struct AppOptions {
     bool seedGiven = false;
     std::string dataDir;
     std::string assetsDir;
+    std::string logFile;
     bool help = false;
 
     /// Parses argv; on a bad argument answers nullopt and sets error to a line naming it.

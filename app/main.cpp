@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
         std::fputs(AppOptions::Usage(), stdout);
         return 0;
     }
+    if (!options->logFile.empty()) Log::SetFile(options->logFile);
     if (!options->assetsDir.empty()) Resources::SetRoot(options->assetsDir);
     if (options->seedGiven) Random::InitState(options->seed);
     KeyValueStore::OpenCurrent(DataDirectory::Resolve(options->dataDir));

@@ -7,7 +7,7 @@ namespace {
 TEST(AppOptionsTest, ParsesEveryOption) {
     std::string error;
     auto o = AppOptions::Parse({"--headless", "--frames", "90", "--seed", "42", "--data-dir", "/tmp/d", "--assets",
-                                "/tmp/a"},
+                                "/tmp/a", "--log-file", "/tmp/l.log"},
                                error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -16,6 +16,7 @@ TEST(AppOptionsTest, ParsesEveryOption) {
     EXPECT_EQ(o->seed, 42u);
     EXPECT_EQ(o->dataDir, "/tmp/d");
     EXPECT_EQ(o->assetsDir, "/tmp/a");
+    EXPECT_EQ(o->logFile, "/tmp/l.log");
 }
 
 TEST(AppOptionsTest, RefusesBadArgumentsNamingThem) {
