@@ -1,0 +1,95 @@
+#include "_Varno/Data/DataManager.h"
+
+#include "_Varno/Utilities/VString.h"
+#include "platform/Haptics.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Log.h"
+
+namespace Varno::Data {
+namespace {
+
+platform::KeyValueStore& Store() { return platform::KeyValueStore::Current(); }
+
+std::string StoreName() {
+    const std::string& path = Store().path();
+    return path.empty() ? std::string("the in-memory store") : path;
+}
+
+}  // namespace
+
+DataManager& DataManager::Instance() {
+    if (!_instance) _instance.reset(new DataManager());
+    return *_instance;
+}
+
+void DataManager::ResetInstance() { _instance.reset(); }
+
+DataManager::~DataManager() = default;
+
+DataManager::DataManager() : game_(std::make_unique<Data::SaveGameData>()) {
+    Load(user_, Utilities::VString::PLAYER_PREF_USER_DATA, "User Data: ");
+    user_.OnValueChanged.Bind([this] { SaveUserData(); });
+    SaveUserData();
+
+    Load(setting_, Utilities::VString::PLAYER_PREF_SETTING_DATA, "Setting Data: ");
+    setting_.OnValueChanged.Bind([this] { SaveSetting(); });
+    platform::Haptics::SetEnabled(setting_.Vibration());
+    SaveSetting();
+
+    Load(*game_, Utilities::VString::PLAYER_PREF_SAVE_GAME_DATA, "Game Data: ");
+    SaveGame();
+}
+
+template <class Record>
+void DataManager::Load(Record& record, std::string_view key, std::string_view logPrefix) {
+    if (!Store().Has(key)) return;
+    const std::string text = Store().GetString(key);
+    platform::Log::Info(std::string(logPrefix) + text);
+    std::string problem;
+    if (!record.FromJson(text, problem)) KeepDamaged(key, text, problem);
+}
+
+std::string DataManager::BackupKeyFor(std::string_view key) {
+    const std::string base = std::string(key) + ".damaged";
+    if (!Store().Has(base)) return base;
+    for (int n = 2;; ++n) {
+        std::string candidate = base + "." + std::to_string(n);
+        if (!Store().Has(candidate)) return candidate;
+    }
+}
+
+void DataManager::KeepDamaged(std::string_view key, const std::string& text, const std::string& problem) {
+    const std::string backup = BackupKeyFor(key);
+    const std::string where = "Saved data \"" + std::string(key) + "\" in " + StoreName();
+    if (Store().SetString(backup, text)) {
+        platform::Log::Warning(where + " is damaged (" + problem + "); kept it under \"" + backup +
+                               "\" and started a fresh record");
+    } else {
+        platform::Log::Error(where + " is damaged (" + problem + ") and could not be kept under \"" +
+                             backup + "\"; started a fresh record");
+    }
+}
+
+void DataManager::Write(std::string_view key, const std::string& document) { Store().SetString(key, document); }
+
+void DataManager::SaveUserData() { Write(Utilities::VString::PLAYER_PREF_USER_DATA, user_.ToJson()); }
+
+void DataManager::SaveSetting() {
+    Write(Utilities::VString::PLAYER_PREF_SETTING_DATA, setting_.ToJson());
+    const bool vibration = setting_.Vibration();
+    platform::Log::Info(std::string("Set vibration to ") + (vibration ? "True" : "False"));
+    platform::Haptics::SetEnabled(vibration);
+}
+
+void DataManager::SaveGame(std::unique_ptr<Data::SaveGameData> replacement) {
+    if (replacement) game_ = std::move(replacement);
+    if (!game_) return;
+    Write(Utilities::VString::PLAYER_PREF_SAVE_GAME_DATA, game_->ToJson());
+}
+
+void DataManager::SaveAllData() {
+    SaveGame();
+    SaveUserData();
+}
+
+}  // namespace Varno::Data

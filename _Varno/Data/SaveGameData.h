@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "_Varno/Data/NotifyList.h"
+
+namespace Varno::Data {
+
+/// The slot for game-specific saved state; it holds nothing yet, so its document is "{}".
+class SaveGameData {
+public:
+    /// Never bound or raised; kept so game state added later can notify like the other records.
+    NotifyList OnValueChanged;
+
+    std::string ToJson() const { return "{}"; }
+    /// Any JSON object is a game document (its keys name no member yet); false otherwise.
+    bool FromJson(std::string_view text, std::string& error);
+};
+
+}  // namespace Varno::Data
