@@ -28,11 +28,14 @@ DataManager::~DataManager() = default;
 
 DataManager::DataManager() : game_(std::make_unique<Data::SaveGameData>()) {
     Load(user_, Utilities::VString::PLAYER_PREF_USER_DATA, "User Data: ");
-    user_.OnValueChanged.Bind([this] { SaveUserData(); });
+    // The save is bound first, replacing whatever the list held; later subscribers run after it.
+    user_.OnValueChanged.RemoveAllListeners();
+    user_.OnValueChanged.AddListener([this] { SaveUserData(); });
     SaveUserData();
 
     Load(setting_, Utilities::VString::PLAYER_PREF_SETTING_DATA, "Setting Data: ");
-    setting_.OnValueChanged.Bind([this] { SaveSetting(); });
+    setting_.OnValueChanged.RemoveAllListeners();
+    setting_.OnValueChanged.AddListener([this] { SaveSetting(); });
     platform::Haptics::SetEnabled(setting_.Vibration());
     SaveSetting();
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "_Varno/Data/NotifyList.h"
+#include "platform/Signal.h"
 
 namespace Varno::Data {
 
@@ -10,7 +10,7 @@ namespace Varno::Data {
 class SaveGameData {
 public:
     /// Never bound or raised; kept so game state added later can notify like the other records.
-    NotifyList OnValueChanged;
+    platform::Signal<> OnValueChanged;
 
     std::string ToJson() const { return "{}"; }
     /// Any JSON object is a game document (its keys name no member yet); false otherwise.

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "_Varno/Data/NotifyList.h"
+#include "platform/Signal.h"
 
 namespace Varno::Data {
 
@@ -11,7 +11,7 @@ namespace Varno::Data {
 class SettingData {
 public:
     /// Raised after every setter; the data manager's save is bound first.
-    NotifyList OnValueChanged;
+    platform::Signal<> OnValueChanged;
 
     bool AlreadyRate() const { return alreadyRate_; }
     void SetAlreadyRate(bool value);

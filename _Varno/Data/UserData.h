@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "_Varno/Data/NotifyList.h"
+#include "platform/Signal.h"
 #include "platform/SystemLanguage.h"
 
 namespace Varno::Data {
@@ -13,9 +13,9 @@ namespace Varno::Data {
 class UserData {
 public:
     /// Raised after each notifying setter; the data manager's save is bound first.
-    NotifyList OnValueChanged;
+    platform::Signal<> OnValueChanged;
     /// Raised when SystemLanguage is set (no save follows by itself).
-    NotifyList OnChangeLanguage;
+    platform::Signal<> OnChangeLanguage;
 
     /// When above 0: the index into the authored level list of the level to play instead.
     int32_t CurrentLoop = 0;

@@ -158,7 +158,7 @@ TEST_F(DataManagerTest, AnEarlierBackupIsNeverOverwritten) {
 TEST_F(DataManagerTest, ChangesAreSavedBeforeLaterSubscribersRun) {
     auto& user = Manager().UserData();
     std::string seenByLabel;
-    user.OnValueChanged.Add([&] { seenByLabel = Stored("UserData"); });
+    user.OnValueChanged.AddListener([&] { seenByLabel = Stored("UserData"); });
     user.SetCoin(40);
     EXPECT_NE(seenByLabel.find("\"Coin\":40"), std::string::npos) << seenByLabel;
 }
@@ -166,8 +166,8 @@ TEST_F(DataManagerTest, ChangesAreSavedBeforeLaterSubscribersRun) {
 TEST_F(DataManagerTest, LanguageWaitsForTheNextNotifyingChange) {
     auto& user = Manager().UserData();
     int languageEvents = 0, valueEvents = 0;
-    user.OnChangeLanguage.Add([&] { ++languageEvents; });
-    user.OnValueChanged.Add([&] { ++valueEvents; });
+    user.OnChangeLanguage.AddListener([&] { ++languageEvents; });
+    user.OnValueChanged.AddListener([&] { ++valueEvents; });
 
     user.SetSystemLanguage(platform::SystemLanguage::French);
     EXPECT_EQ(languageEvents, 1);

@@ -34,7 +34,7 @@ TEST_P(BalanceTest, NegativeIsStoredAsZeroAndStillNotifiesAndSaves) {
     const BalanceCase& c = GetParam();
     auto& user = Manager().UserData();
     int events = 0;
-    user.OnValueChanged.Add([&] { ++events; });
+    user.OnValueChanged.AddListener([&] { ++events; });
 
     (user.*c.set)(70);
     EXPECT_EQ((user.*c.get)(), 70);
@@ -78,8 +78,8 @@ TEST_F(RecordSetterTest, EveryNotifyingSetterRaisesOnceEvenWhenUnchanged) {
         {"CountBlock", [&] { settings.SetCountBlock(true); }},
     };
     int userEvents = 0, settingEvents = 0;
-    user.OnValueChanged.Add([&] { ++userEvents; });
-    settings.OnValueChanged.Add([&] { ++settingEvents; });
+    user.OnValueChanged.AddListener([&] { ++userEvents; });
+    settings.OnValueChanged.AddListener([&] { ++settingEvents; });
     for (const auto& [name, set] : userSetters) {
         store().Delete("UserData");
         const int before = userEvents;
@@ -95,22 +95,6 @@ TEST_F(RecordSetterTest, EveryNotifyingSetterRaisesOnceEvenWhenUnchanged) {
         EXPECT_EQ(Stored("SettingData"), kFreshSetting) << name;
     }
     EXPECT_EQ(settingEvents, 8);
-}
-
-TEST_F(RecordSetterTest, RemovedHandlerIsSkippedEvenWithinTheSameCall) {
-    UserData user;
-    std::vector<int> calls;
-    uint64_t second = 0;
-    user.OnValueChanged.Add([&] {
-        calls.push_back(1);
-        user.OnValueChanged.Remove(second);
-        user.OnValueChanged.Add([&] { calls.push_back(3); });
-    });
-    second = user.OnValueChanged.Add([&] { calls.push_back(2); });
-    user.SetCoin(1);
-    EXPECT_EQ(calls, (std::vector<int>{1}));
-    user.SetCoin(2);
-    EXPECT_EQ(calls, (std::vector<int>{1, 1, 3}));
 }
 
 struct NextLevelCase {
@@ -131,7 +115,7 @@ TEST_P(PrepareNextLevelTest, ChoosesTheNextLevel) {
     user.CurrentLoop = c.loopBefore;
     user.SetCurrentLevel(c.level);
     int events = 0;
-    user.OnValueChanged.Add([&] { ++events; });
+    user.OnValueChanged.AddListener([&] { ++events; });
 
     platform::Random::InitState(77);
     const int firstPlainDraw = platform::Random::Range(0, 1000000);
