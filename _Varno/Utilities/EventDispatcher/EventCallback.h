@@ -1,0 +1,40 @@
+#pragma once
+#include <any>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <typeinfo>
+#include <utility>
+
+namespace Varno::Utilities::EventDispatcher {
+
+/// A listener callback that can be compared, so it can be removed again: two callbacks are equal
+/// when they call the same function on the same target (or share the key their maker chose).
+class EventCallback {
+public:
+    using Fn = std::function<void(const std::any&)>;
+
+    /// A free function; its address is its identity.
+    EventCallback(void (*fn)(const std::any&))
+        : fn_(fn), target_(nullptr), method_(reinterpret_cast<const char*>(&fn), sizeof(fn)) {}
+    /// A member function on an object; the pair is its identity.
+    template <class T>
+    EventCallback(T* target, void (T::*method)(const std::any&))
+        : fn_([target, method](const std::any& p) { (target->*method)(p); }),
+          target_(target),
+          method_(std::string(typeid(T).name()) + std::string(reinterpret_cast<const char*>(&method), sizeof(method))) {}
+    /// Any callable, identified by a key of the caller's choosing (usually the listener itself).
+    EventCallback(const void* key, Fn fn) : fn_(std::move(fn)), target_(key), method_("key") {}
+
+    void operator()(const std::any& param) const {
+        if (fn_) fn_(param);
+    }
+    bool operator==(const EventCallback& o) const { return target_ == o.target_ && method_ == o.method_; }
+
+private:
+    Fn fn_;
+    const void* target_;
+    std::string method_;
+};
+
+}  // namespace Varno::Utilities::EventDispatcher
