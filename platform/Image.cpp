@@ -1,0 +1,17 @@
+#include "platform/Image.h"
+
+#include <cmath>
+
+#include "platform/Mathf.h"
+#include "platform/RectTransform.h"
+
+namespace platform {
+
+void Image::setFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0.0f : Mathf::Clamp01(amount); }
+
+void Image::SetNativeSize() {
+    if (!sprite_) return;
+    rectTransform().SetSize(sprite_->nativeSize);
+}
+
+}  // namespace platform
