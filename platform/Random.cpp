@@ -69,7 +69,12 @@ float Random::value() {
     return float(NextUInt() >> 8) / float((1u << 24) - 1);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+    float v = min + (max - min) * value();
+    // The sum can round one step past an end; both ends are promised, nothing beyond.
+    if (min <= max) return v < min ? min : (v > max ? max : v);
+    return v < max ? max : (v > min ? min : v);
+}
 
 Vec3 Random::insideUnitSphere() {
     for (;;) {

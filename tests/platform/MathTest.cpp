@@ -99,6 +99,9 @@ TEST(MathTest, RandomRangeEndsAndSeeding) {
         float f = Random::Range(-1.0f, 1.0f);
         ASSERT_GE(f, -1.0f);
         ASSERT_LE(f, 1.0f);
+        float g = Random::Range(0.1f, 0.7f);  // ends that do not sum exactly in float
+        ASSERT_GE(g, 0.1f);
+        ASSERT_LE(g, 0.7f);
         ASSERT_LE(Random::insideUnitSphere().sqrMagnitude(), 1.0f);
     }
 
