@@ -5,7 +5,16 @@
 #include <cstdlib>
 #include <limits>
 
+#include <memory>
+
+#include "platform/Camera.h"
+#include "platform/Collider.h"
+#include "platform/GameObject.h"
 #include "platform/Mathf.h"
+#include "platform/RectTransform.h"
+#include "platform/TextBase.h"
+#include "platform/Transform.h"
+#include "platform/Tweens.h"
 
 namespace Varno::Utilities {
 namespace {
@@ -151,6 +160,28 @@ std::string VHelper::FormatNumber(int64_t number, std::string_view prefix) {
     return std::string(prefix) + std::to_string(number);
 }
 
+platform::Sequence VHelper::TweenNumber(int64_t from, int64_t to, platform::TextBase* text, float duration,
+                                        std::string_view prefix, std::function<void()> callback) {
+    struct CountUp {
+        int64_t value;
+        platform::Ref<platform::TextBase> text;
+        std::string prefix;
+    };
+    auto state = std::make_shared<CountUp>(CountUp{from, platform::Ref<platform::TextBase>(text), std::string(prefix)});
+    platform::Sequence sequence = platform::Tweens::NewSequence();
+    platform::TweenHandle count = platform::Tweens::To<int64_t>(
+        [state] { return state->value; }, [state](int64_t v) { state->value = v; }, to, duration);
+    count.OnUpdate([state] {
+        if (auto* t = state->text.get()) t->setText(FormatNumber(state->value, state->prefix));
+    });
+    count.OnComplete([state, to, callback = std::move(callback)] {
+        if (auto* t = state->text.get()) t->setText(FormatNumber(to, state->prefix));
+        if (callback) callback();
+    });
+    sequence.Append(count);
+    return sequence;
+}
+
 std::string VHelper::SplitWords(std::string_view name) {
     auto isWord = [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -180,6 +211,29 @@ platform::Int2 VHelper::ClampAxis(platform::Int2 d) {
 platform::Int2 VHelper::ClampAxis(platform::Vec3 d) {
     if (std::fabs(d.x) > std::fabs(d.z)) return d.x > 0 ? platform::Int2::right() : platform::Int2::left();
     return d.z > 0 ? platform::Int2::up() : platform::Int2::down();
+}
+
+void VHelper::AlignObjects(std::span<const platform::Ref<platform::Collider>> objects, float spacing) {
+    if (objects.empty()) return;
+    float total = -spacing;
+    for (const auto& c : objects)
+        if (c) total += c->bounds().size().x + spacing;
+    float cursor = -total / 2.0f;
+    for (const auto& c : objects) {
+        if (!c) continue;
+        const float w = c->bounds().size().x;
+        platform::Transform& t = c->gameObject().transform();
+        const platform::Vec3 p = t.position();
+        t.setPosition({cursor + w / 2.0f, p.y, p.z});
+        cursor += w + spacing;
+    }
+}
+
+platform::Vec3 VHelper::ConvertUIToWorldPosition(const platform::Transform& target, const platform::Camera& camera,
+                                                 const platform::RectTransform& uiElement) {
+    const platform::Vec3 screen = uiElement.gameObject().transform().position();
+    const float depth = platform::Vec3::Distance(camera.gameObject().transform().position(), target.position());
+    return camera.ScreenToWorldPoint({screen.x, screen.y, depth});
 }
 
 platform::Vec3 VHelper::SampleParabola(platform::Vec3 start, platform::Vec3 end, float height, float t) {

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -14,7 +15,17 @@
 #include "platform/Int2.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/Ref.h"
+#include "platform/Sequence.h"
 #include "platform/Vec3.h"
+
+namespace platform {
+class Camera;
+class Collider;
+class RectTransform;
+class TextBase;
+class Transform;
+}  // namespace platform
 
 namespace Varno::Utilities {
 
@@ -67,6 +78,12 @@ public:
     /// A compact count after `prefix`: 999 → "999", 1500 → "1.50K", 999999 → "1000K".
     /// Worked in single precision, two decimals in US-English form when there is a fraction.
     static std::string FormatNumber(int64_t number, std::string_view prefix = "");
+    /// A sequence that counts `text` from `from` to `to` over `duration` seconds (default ease),
+    /// writing FormatNumber(value, prefix) on every step and FormatNumber(to, prefix) at the end,
+    /// then calling `callback`. The sequence is not aimed at the label: a label destroyed meanwhile
+    /// is skipped and the callback still runs. Hold the sequence to stop it.
+    static platform::Sequence TweenNumber(int64_t from, int64_t to, platform::TextBase* text, float duration,
+                                          std::string_view prefix = "", std::function<void()> callback = nullptr);
     /// The feature's name split into words: IcePassenger → "Ice Passenger".
     static std::string FormatFeatureName(DataScripts::FeatureType type);
 
@@ -77,6 +94,13 @@ public:
     static platform::Int2 ClampAxis(platform::Int2 d);
     /// The same on a world direction's (x, z); y is ignored.
     static platform::Int2 ClampAxis(platform::Vec3 d);
+    /// Lines the colliders' objects up along world X, centred on 0, `spacing` apart, each pivot at
+    /// the centre of a slot as wide as its bounds; y and z stay. Missing entries take no slot.
+    static void AlignObjects(std::span<const platform::Ref<platform::Collider>> objects, float spacing);
+    /// The world point under a UI element (an overlay canvas: its world x, y are screen pixels) at
+    /// the distance from the camera to `target`.
+    static platform::Vec3 ConvertUIToWorldPosition(const platform::Transform& target, const platform::Camera& camera,
+                                                   const platform::RectTransform& uiElement);
     /// The point at `t` on a half-sine arc of `height` from `start` to `end`, lifted at right angles
     /// to the chord in its vertical plane (straight up when start and end are level).
     static platform::Vec3 SampleParabola(platform::Vec3 start, platform::Vec3 end, float height, float t);
