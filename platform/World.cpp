@@ -42,6 +42,7 @@ World& World::Get() {
 bool World::HasCurrent() { return g_current != nullptr; }
 
 void World::AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system) {
+    if (systems_.size() >= kMaxSystems) Log::Error("Too many world systems; the newest one is not stepped");
     int order = system->order();
     auto it = std::find_if(systems_.begin(), systems_.end(),
                            [order](const SystemSlot& s) { return s.system->order() > order; });
@@ -72,6 +73,15 @@ void World::RunStartPass() {
 }
 
 template <class Fn>
+void World::ForEachSystem(Fn&& fn) {
+    // A system made during the pass (first use from inside another) joins the next one.
+    WorldSystem* snapshot[kMaxSystems];
+    size_t n = std::min(systems_.size(), kMaxSystems);
+    for (size_t i = 0; i < n; ++i) snapshot[i] = systems_[i].system.get();
+    for (size_t i = 0; i < n; ++i) fn(*snapshot[i]);
+}
+
+template <class Fn>
 void World::ForEachStarted(std::vector<Ref<Component>>& list, uint8_t skipFlag, Fn&& fn) {
     // Components started during the pass join next frame.
     size_t n = list.size();
@@ -90,12 +100,12 @@ void World::Step(float realDelta) {
     ++frameCount_;
     inFrame_ = true;
 
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->BeginFrame();
+    ForEachSystem([&](WorldSystem& s) { s.BeginFrame(); });
     RunStartPass();
 
     while (fixedTime_ + kFixedDeltaTime <= gameTime_ + 1e-9) {
         fixedTime_ += kFixedDeltaTime;
-        for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->FixedStep();
+        ForEachSystem([&](WorldSystem& s) { s.FixedStep(); });
         ForEachStarted(fixedList_, Component::kNoFixedUpdate, [](Component& c) { c.FixedUpdate(); });
     }
 
@@ -112,7 +122,7 @@ void World::Step(float realDelta) {
     FlushDestroys();
     inFrame_ = false;
     scenes_->Tick();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->Render();
+    ForEachSystem([&](WorldSystem& s) { s.Render(); });
 }
 
 void World::RunFrames(int frames, float delta) {
@@ -164,7 +174,7 @@ void World::FlushDestroys() {
 void World::NotifyDeactivated(GameObject& o) {
     for (auto& c : o.components())
         if (c) routines_.StopAll(*c);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i].system->OnObjectDeactivated(o);
+    ForEachSystem([&](WorldSystem& s) { s.OnObjectDeactivated(o); });
 }
 
 void World::Broadcast(const std::function<void(Component&)>& fn) {

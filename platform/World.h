@@ -103,6 +103,9 @@ private:
 
     void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
     void RunStartPass();
+    static constexpr size_t kMaxSystems = 32;
+    template <class Fn>
+    void ForEachSystem(Fn&& fn);
     template <class Fn>
     void ForEachStarted(std::vector<Ref<Component>>& list, uint8_t skipFlag, Fn&& fn);
     void FlushDestroys();

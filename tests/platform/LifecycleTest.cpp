@@ -239,3 +239,29 @@ TEST_F(LifecycleTest, PrefabCopiesWakeInsideTheCallWithTheirLocalValues) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+struct CountingSystem : WorldSystem {
+    int frames = 0;
+    void BeginFrame() override { ++frames; }
+};
+
+struct SpawningSystem : WorldSystem {
+    int order() const override { return 10; }
+    void BeginFrame() override { World::Get().system<CountingSystem>(); }
+};
+
+TEST_F(LifecycleTest, ASystemMadeDuringAPassJoinsTheNextFrame) {
+    world().system<SpawningSystem>();
+    Step();
+    auto* counting = world().findSystem<CountingSystem>();
+    ASSERT_NE(counting, nullptr);
+    EXPECT_EQ(counting->frames, 0);
+    Step();
+    EXPECT_EQ(counting->frames, 1) << "runs once per frame, not again for the system that made it";
+}
+
+}  // namespace
+}  // namespace platform
