@@ -20,8 +20,12 @@ public:
                  float maxDistance = std::numeric_limits<float>::infinity()) const override;
 
 private:
+    /// The exact test, once the ray has come near.
+    bool RaycastBox(const Ray& ray, Vec3 dir, RaycastHit& hit, float maxDistance) const;
+
     Vec3 center_;
     Vec3 size_ = Vec3::one();
+    float radius_ = 0.8660254f;  // half the diagonal of size_
 };
 
 }  // namespace platform

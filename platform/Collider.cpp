@@ -10,8 +10,6 @@ Collider::~Collider() {
     if (physics_) physics_->Unregister(*this, false);
 }
 
-int Collider::layer() const { return gameObject().layer(); }
-
 void Collider::OnEnable() { World::Get().system<Physics>().Register(*this); }
 
 void Collider::OnDisable() {

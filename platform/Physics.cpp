@@ -172,15 +172,16 @@ bool Physics::BoxesOverlap(const Collider::WorldBox& a, const Collider::WorldBox
 void Physics::FindOverlaps(std::vector<Pair>& found) {
     found.clear();
     proxies_.clear();
+    shapes_.clear();
     bool anyTrigger = false;
     for (Collider* c : colliders_) {
-        Proxy p{c, c->worldBox(), {}, {}};
+        Shape s{c, &c->gameObject(), c->worldBox()};
         Vec3 e;
-        for (const Vec3& a : p.box.axes) e += Vec3{std::fabs(a.x), std::fabs(a.y), std::fabs(a.z)};
-        p.min = p.box.center - e;
-        p.max = p.box.center + e;
-        anyTrigger = anyTrigger || c->isTrigger();
-        proxies_.push_back(p);
+        for (const Vec3& a : s.box.axes) e += Vec3{std::fabs(a.x), std::fabs(a.y), std::fabs(a.z)};
+        bool trigger = c->isTrigger();
+        anyTrigger = anyTrigger || trigger;
+        proxies_.push_back({s.box.center - e, s.box.center + e, static_cast<uint32_t>(shapes_.size()), trigger});
+        shapes_.push_back(s);
     }
     if (!anyTrigger) return;
     // Sort and sweep along X.
@@ -189,11 +190,12 @@ void Physics::FindOverlaps(std::vector<Pair>& found) {
         const Proxy& p = proxies_[i];
         for (size_t j = i + 1; j < proxies_.size() && proxies_[j].min.x <= p.max.x; ++j) {
             const Proxy& q = proxies_[j];
-            if (!p.collider->isTrigger() && !q.collider->isTrigger()) continue;
-            if (p.min.y > q.max.y || q.min.y > p.max.y || p.min.z > q.max.z || q.min.z > p.max.z) continue;
-            if (&p.collider->gameObject() == &q.collider->gameObject()) continue;
-            if (!BoxesOverlap(p.box, q.box)) continue;
-            found.push_back(MakePair(*p.collider, *q.collider));
+            if (p.min.z > q.max.z || q.min.z > p.max.z || p.min.y > q.max.y || q.min.y > p.max.y) continue;
+            if (!p.trigger && !q.trigger) continue;
+            const Shape& sp = shapes_[p.index];
+            const Shape& sq = shapes_[q.index];
+            if (sp.owner == sq.owner || !BoxesOverlap(sp.box, sq.box)) continue;
+            found.push_back(MakePair(*sp.collider, *sq.collider));
         }
     }
     std::sort(found.begin(), found.end());

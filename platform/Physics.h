@@ -60,10 +60,16 @@ private:
         bool toldA = false, toldB = false;  // which sides heard the enter
         bool operator<(const Pair& o) const { return lo != o.lo ? lo < o.lo : hi < o.hi; }
     };
+    /// A collider's world bounds for the sweep, kept small so sorting and sweeping stay in cache.
     struct Proxy {
-        Collider* collider;
-        Collider::WorldBox box;
         Vec3 min, max;
+        uint32_t index;  // into shapes_
+        bool trigger;
+    };
+    struct Shape {
+        Collider* collider;
+        const GameObject* owner;
+        Collider::WorldBox box;
     };
 
     void Register(Collider& c);
@@ -85,6 +91,7 @@ private:
     std::vector<Pair> pairs_;       // overlaps in progress, sorted
     std::vector<Pair> ended_;       // ended by a leaving collider, exits not yet told
     std::vector<Proxy> proxies_;    // scratch for the trigger pass
+    std::vector<Shape> shapes_;     // scratch
     std::vector<Pair> found_;       // scratch
 };
 

@@ -132,6 +132,45 @@ TEST_F(PhysicsTest, RaycastFollowsTheTransformedBox) {
     EXPECT_TRUE(physics.RaycastNearest(down, 100, LayerMask::kEverything, hit));
 }
 
+TEST_F(PhysicsTest, WorldBoxMatchesTheTransformChain) {
+    // Uneven scales and turns on every level: the collider's own world map must agree with the
+    // transform's, point for point.
+    GameObject* a = Make("A");
+    a->transform().SetPositionAndRotation({3, -1, 2}, Quat::Euler(10, 70, -20));
+    a->transform().setLocalScale({1.5f, 0.5f, 2});
+    GameObject* b = Make("B", &a->transform());
+    b->transform().setLocalPosition({1, 2, -0.5f});
+    b->transform().setLocalEulerAngles({-35, 15, 80});
+    b->transform().setLocalScale({0.7f, 1.2f, -1});
+    BoxCollider* box = Box("C", {}, {2, 1, 3}, 0, false, &b->transform());
+    box->transform().setLocalPosition({0.25f, -0.5f, 1});
+    box->transform().setLocalEulerAngles({5, 200, 30});
+    box->setCenter({0.5f, 0.25f, -1});
+
+    const Transform& t = box->transform();
+    Collider::WorldBox w = box->worldBox();
+    ExpectNear(w.center, t.TransformPoint({0.5f, 0.25f, -1}));
+    ExpectNear(w.axes[0], t.TransformVector({1, 0, 0}));
+    ExpectNear(w.axes[1], t.TransformVector({0, 0.5f, 0}));
+    ExpectNear(w.axes[2], t.TransformVector({0, 0, 1.5f}));
+    Bounds expected(t.TransformPoint({0.5f, 0.25f, -1}), Vec3::zero());
+    for (int i = 0; i < 8; ++i)
+        expected.Encapsulate(t.TransformPoint({0.5f + (i & 1 ? 1.0f : -1.0f), 0.25f + (i & 2 ? 0.5f : -0.5f),
+                                               -1 + (i & 4 ? 1.5f : -1.5f)}));
+    ExpectNear(box->bounds().center, expected.center);
+    ExpectNear(box->bounds().extents, expected.extents);
+
+    // A ray aimed at the centre of a face meets it at that point, with the face's outward normal.
+    Vec3 face = t.TransformPoint({0.5f, 0.25f, -1 + 1.5f});
+    Vec3 outward = Vec3::Cross(t.TransformVector(Vec3::right()), t.TransformVector(Vec3::up())).normalized();
+    if (Vec3::Dot(outward, face - w.center) < 0) outward = -outward;
+    RaycastHit hit;
+    ASSERT_TRUE(box->Raycast(Ray(face + outward * 4, -outward), hit));
+    ExpectNear(hit.point, face);
+    ExpectNear(hit.normal, outward);
+    EXPECT_NEAR(hit.distance, 4, 1e-4f);
+}
+
 TEST(LayerMaskTest, NamesAndBits) {
     EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
     EXPECT_EQ(LayerMask::NameToLayer("Ignore Raycast"), 2);
