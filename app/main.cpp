@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "_Varno/Data/DataManager.h"
 #include "platform/DataDirectory.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
     if (!options->assetsDir.empty()) Resources::SetRoot(options->assetsDir);
     if (options->seedGiven) Random::InitState(options->seed);
     KeyValueStore::OpenCurrent(DataDirectory::Resolve(options->dataDir));
+    // Loads the saved progress and settings (a fresh install writes its first documents).
+    Varno::Data::DataManager::Instance();
 
     if (!options->headless) {
         Log::Info("The game window is not part of this build yet; running headless");
