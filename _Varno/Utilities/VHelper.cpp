@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "_Varno/Utilities/VCoroutine.h"
+#include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/Collider.h"
 #include "platform/GameObject.h"
@@ -180,6 +182,31 @@ platform::Sequence VHelper::TweenNumber(int64_t from, int64_t to, platform::Text
     });
     sequence.Append(count);
     return sequence;
+}
+
+void VHelper::SetAnimation(platform::Animator* animator, std::string_view animationName, float timeSpeed,
+                           std::function<void()> onComplete) {
+    if (!animator) return;
+    animator->setSpeed(timeSpeed);
+    platform::Log::Error(animationName);
+    if (!animator->isActiveAndEnabled()) return;
+    platform::Log::Error(animationName);
+    animator->Play(animationName);
+    VCoroutine::Instance()->RunCoroutine(
+        WaitForAnimationToEnd(platform::Ref<platform::Animator>(animator), timeSpeed, std::move(onComplete)));
+}
+
+platform::Routine VHelper::WaitForAnimationToEnd(platform::Ref<platform::Animator> animator, float timeSpeed,
+                                                 std::function<void()> onComplete) {
+    co_await platform::NextFrame{};
+    if (!animator) co_return;
+    animator->setSpeed(timeSpeed);
+    // The state's length is for speed 1; at another speed it ends sooner or later than that.
+    float wait = animator->GetCurrentStateInfo(0).length;
+    if (timeSpeed > 0) wait /= timeSpeed;
+    co_await platform::WaitForSeconds(wait);
+    if (!animator) co_return;
+    if (onComplete) onComplete();
 }
 
 std::string VHelper::SplitWords(std::string_view name) {

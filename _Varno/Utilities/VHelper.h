@@ -16,10 +16,12 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Ref.h"
+#include "platform/Routine.h"
 #include "platform/Sequence.h"
 #include "platform/Vec3.h"
 
 namespace platform {
+class Animator;
 class Camera;
 class Collider;
 class RectTransform;
@@ -108,6 +110,16 @@ public:
     /// UTF-8; a byte that is not part of valid UTF-8 counts as U+FFFD.
     static int32_t GetStableHash(std::string_view input);
     static int32_t GetStableHash(std::u16string_view input);
+
+    // ---- Animation ----
+
+    /// Sets the animator's speed, plays the state and calls `onComplete` once the state has run its
+    /// length at that speed (on the game clock, hosted by VCoroutine so it outlives scenes). The
+    /// name goes to the error log, as it always has (twice when the state plays). An animator
+    /// that is missing, inactive or disabled plays nothing and never calls back; nor does one
+    /// destroyed before the wait ends.
+    static void SetAnimation(platform::Animator* animator, std::string_view animationName, float timeSpeed,
+                             std::function<void()> onComplete = nullptr);
 
     // ---- Random choice ----
 
@@ -230,6 +242,10 @@ public:
     }
 
 private:
+    /// One frame, then the current state's length (divided by a positive speed), then the callback.
+    static platform::Routine WaitForAnimationToEnd(platform::Ref<platform::Animator> animator, float timeSpeed,
+                                                   std::function<void()> onComplete);
+
     template <class E, std::size_t N>
     static std::vector<E> Values(const std::array<DataScripts::EnumEntry<E>, N>& members) {
         std::vector<E> out;

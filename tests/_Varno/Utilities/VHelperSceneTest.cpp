@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "_Varno/Utilities/VHelper.h"
+#include "platform/Animator.h"
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -118,6 +119,75 @@ TEST_F(VHelperSceneTest, ConvertUIToWorldPositionLandsUnderTheElementAtTheTarget
         EXPECT_NEAR(back.y, 1500, 1e-2) << ortho;
         EXPECT_NEAR(back.z, Vec3::Distance({0, 20, 0}, {1, 2, 3}), 1e-3) << ortho;
     }
+}
+
+}  // namespace
+}  // namespace Varno::Utilities
+
+namespace Varno::Utilities {
+namespace {
+
+class SetAnimationTest : public platform::testing::WorldFixture {
+protected:
+    platform::Animator* MakeAnimator() {
+        auto* anim = Make("Train")->AddComponent<platform::Animator>();
+        anim->AddState("Idle", 1.0f, true);
+        anim->AddState("Jump", 0.5f);
+        return anim;
+    }
+    /// Frames until the callback ran, or -1.
+    int FramesUntil(const int& calls, int limit = 120) {
+        for (int frame = 1; frame <= limit; ++frame) {
+            Step();
+            if (calls > 0) return frame;
+        }
+        return -1;
+    }
+};
+
+TEST_F(SetAnimationTest, PlaysTheStateAndCallsBackOnceItHasRunItsLength) {
+    struct Case {
+        float speed;
+        int minFrames, maxFrames;  // one frame first, then the length at that speed (1/60 s frames)
+    };
+    for (const Case& c : {Case{1.0f, 30, 32}, Case{2.0f, 15, 17}}) {
+        auto* anim = MakeAnimator();
+        int calls = 0;
+        log_.Clear();
+        VHelper::SetAnimation(anim, "Jump", c.speed, [&] { ++calls; });
+        EXPECT_EQ(anim->GetCurrentStateInfo(0).name, "Jump");
+        EXPECT_EQ(anim->speed(), c.speed);
+        int errors = 0;
+        for (const auto& l : log_.lines()) errors += l.level == platform::LogLevel::Error && l.text == "Jump";
+        EXPECT_EQ(errors, 2);
+        const int frames = FramesUntil(calls);
+        EXPECT_GE(frames, c.minFrames) << c.speed;
+        EXPECT_LE(frames, c.maxFrames) << c.speed;
+        Step(60);
+        EXPECT_EQ(calls, 1);
+    }
+}
+
+TEST_F(SetAnimationTest, NeverCallsBackForAnInactiveMissingOrDestroyedAnimator) {
+    auto* inactive = MakeAnimator();
+    inactive->gameObject().SetActive(false);
+    int calls = 0;
+    log_.Clear();
+    VHelper::SetAnimation(inactive, "Jump", 3.0f, [&] { ++calls; });
+    EXPECT_EQ(log_.Count(platform::LogLevel::Error), 1);  // the name once: nothing was played
+    EXPECT_EQ(inactive->speed(), 3.0f);                   // the speed is set all the same
+    VHelper::SetAnimation(nullptr, "Jump", 1.0f, [&] { ++calls; });
+
+    auto* doomed = MakeAnimator();
+    VHelper::SetAnimation(doomed, "Jump", 1.0f, [&] { ++calls; });
+    Step(5);
+    platform::GameObject::Destroy(&doomed->gameObject());
+
+    auto* early = MakeAnimator();
+    VHelper::SetAnimation(early, "Jump", 1.0f, [&] { ++calls; });
+    platform::GameObject::Destroy(&early->gameObject());  // gone before the first frame's check
+    Step(120);
+    EXPECT_EQ(calls, 0);
 }
 
 }  // namespace
