@@ -106,15 +106,15 @@ void Physics::TellEnter(const Pair& key) {
 }
 
 void Physics::Tell(Collider& receiver, Collider& other, bool enter) {
-    GameObject& o = receiver.gameObject();
-    if (!o.activeInHierarchy()) return;
+    Ref<GameObject> object(&receiver.gameObject());
+    if (!object->activeInHierarchy()) return;
     Ref<Collider> otherRef(&other);
-    std::vector<Ref<Component>> comps(o.components().begin(), o.components().end());
+    std::vector<Ref<Component>> comps(object->components().begin(), object->components().end());
     for (auto& r : comps) {
+        // A handler may destroy either side or deactivate this one.
+        if (!object || !otherRef || !object->activeInHierarchy()) break;
         Component* c = r.get();
-        // A handler may destroy the other side or deactivate this one.
-        if (!c || !otherRef || !o.activeInHierarchy()) break;
-        if (!c->awoken()) continue;
+        if (!c || !c->awoken()) continue;
         if (enter)
             c->OnTriggerEnter(other);
         else

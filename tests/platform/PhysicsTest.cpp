@@ -338,5 +338,17 @@ TEST_F(TriggerTest, AnEnterHandlerThatRemovesTheOtherSide) {
     EXPECT_EQ(world().system<Physics>().overlapCount(), 0u);
 }
 
+TEST_F(TriggerTest, AHandlerThatDestroysItsOwnObject) {
+    BoxCollider* car = Body("Car", {0, 0, 0}, true);
+    Body("Gate", {0.5f, 0, 0}, false);
+    car->gameObject().AddComponent<Recorder>();  // a second listener that must not run on a freed object
+    GameObject* carObject = &car->gameObject();
+    carObject->GetComponent<Recorder>()->onEnter = [carObject](Collider&) { GameObject::DestroyImmediate(carObject); };
+    FixedStep();
+    EXPECT_EQ(Events(), (V{"Car:enter:Gate", "Car:disabled", "Car:disabled"})) << "the gate never heard the enter";
+    EXPECT_EQ(world().system<Physics>().overlapCount(), 0u);
+    EXPECT_EQ(world().system<Physics>().colliders().size(), 1u);
+}
+
 }  // namespace
 }  // namespace platform
