@@ -11,6 +11,7 @@ class TweenSequence;
 /// Handle to a timeline of tweens (see Tweens::NewSequence). Build it right away, in the frame it
 /// was made: once it first runs the timeline is fixed. Set a member's delay and loops before adding
 /// it; a member already running, ended, or in another sequence is refused with a warning.
+/// Members run on the sequence's clock and are controlled through it.
 class Sequence : public TweenHandle {
 public:
     Sequence() = default;

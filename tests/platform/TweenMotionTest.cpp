@@ -47,9 +47,10 @@ TEST_F(TweenMotionTest, PunchSwingsOutAndEndsExactlyAtTheStart) {
             t.setLocalScale({1, 1, 1});
             const Vec3 start = c.read(t);
             auto h = c.start(t, punch, 0.3f, 2, elasticity).SetEase(Ease::Linear);
-            float furthest = 0, mostAgainst = 0;
+            float furthest = 0, mostAgainst = 0, lateSwing = 0;
             for (int f = 0; f < 17; ++f) {
                 Step(1);
+                if (f >= 9) lateSwing = std::max(lateSwing, std::fabs((c.read(t).y - start.y) / punch.y));
                 // How far along the punch vector it is: 1 is a full punch, negative is past the start.
                 float along = (c.read(t).y - start.y) / punch.y;
                 furthest = std::max(furthest, along);
@@ -58,6 +59,7 @@ TEST_F(TweenMotionTest, PunchSwingsOutAndEndsExactlyAtTheStart) {
             }
             EXPECT_GT(furthest, 0.5f);
             EXPECT_LE(furthest, 1.0f);
+            EXPECT_LT(lateSwing, 0.5f * furthest);  // the swing dies down
             if (elasticity > 0) {
                 EXPECT_LT(mostAgainst, -0.2f);
             } else {

@@ -75,6 +75,18 @@ TEST_F(TweenSequenceTest, IntervalsAndCallbacksTakeTheirPlaces) {
     EXPECT_EQ(fired, expected);
 }
 
+TEST_F(TweenSequenceTest, PartsPassedInOneLongFrameFireInTimelineOrder) {
+    std::vector<std::string> fired;
+    float x = 0;
+    Tweens::NewSequence()
+        .InsertCallback(0.3f, [&] { fired.push_back("0.3"); })
+        .Insert(0.2f, FloatTo(x, 1, 0).OnComplete([&] { fired.push_back("0.2 tween"); }))
+        .InsertCallback(0.1f, [&] { fired.push_back("0.1"); })
+        .OnComplete([&] { fired.push_back("done"); });
+    Step(1, 0.32f);  // one frame past all of them
+    EXPECT_EQ(fired, (std::vector<std::string>{"0.1", "0.2 tween", "0.3", "done"}));
+}
+
 TEST_F(TweenSequenceTest, SequenceEaseShapesTheWholeTimeline) {
     float a = 0, b = 0;
     Tweens::NewSequence().Append(FloatTo(a, 1, 0.5f)).Append(FloatTo(b, 1, 0.5f)).SetEase(Ease::InOutSine);
@@ -248,20 +260,25 @@ TEST_F(TweenSequenceTest, MemberCallbacksEndingTheSequenceMidTimeline) {
 TEST_F(TweenSequenceTest, DestroyedMemberTargetEndsTheSequenceWithoutTouchingIt) {
     GameObject* car = Make("Car");
     float lead = 0;
-    int callbacks = 0;
+    int callbacks = 0, sequenceUpdates = 0;
     // The lead member frees the car mid-frame; the joined member must not touch it afterwards.
     auto seq = Tweens::NewSequence()
                    .Append(FloatTo(lead, 1, 1).OnUpdate([&] {
-                       if (lead > 0.2f && car) {
+                       if (lead > 0.21f && car) {
                            GameObject::DestroyImmediate(car);
                            car = nullptr;
                        }
                    }))
                    .Join(Tweens::LocalJump(car->transform(), {0, 0, 3}, 0.5f, 1, 1).OnUpdate([&] { ++callbacks; }))
+                   .OnUpdate([&] { ++sequenceUpdates; })
                    .OnComplete([&] { ++callbacks; });
-    Step(20);
+    Step(12);
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(sequenceUpdates, 12);
+    Step(1);  // lead passes 0.21: the car goes, and the sequence with it, in this very frame
     EXPECT_EQ(car, nullptr);
     EXPECT_FALSE(seq.IsActive());
+    EXPECT_EQ(sequenceUpdates, 12);
     int before = callbacks;
     Step(60);
     EXPECT_EQ(callbacks, before);

@@ -82,6 +82,26 @@ TEST_F(TweenTest, FloatTweenLandsExactlyOnItsEndAndCompletesOnce) {
     EXPECT_EQ(world().tweens().count(), 0u);
 }
 
+TEST_F(TweenTest, CompletesOnTheFrameItsDurationIsReachedAtAnyFrameLength) {
+    // Float frame deltas add up a hair short of the duration at some frame lengths (3 x 0.1f < 0.3f).
+    struct Case {
+        float dt, duration;
+        int frames;
+    };
+    const Case cases[] = {{0.1f, 0.3f, 3}, {0.1f, 0.7f, 7}, {1.0f / 30, 0.25f, 8}, {0.05f, 1.1f, 22},
+                          {1.0f / 60, 0.25f, 15}, {0.02f, 0.3f, 15}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("dt " + std::to_string(c.dt) + ", duration " + std::to_string(c.duration));
+        float value = 0;
+        auto h = FloatTo(value, 1, c.duration);
+        Step(c.frames - 1, c.dt);
+        EXPECT_FALSE(h.IsComplete());
+        Step(1, c.dt);
+        EXPECT_TRUE(h.IsComplete());
+        EXPECT_EQ(value, 1);
+    }
+}
+
 TEST_F(TweenTest, StartValueIsReadWhenTheTweenFirstRunsAfterItsDelay) {
     float value = 0;
     auto h = FloatTo(value, 10, 1.0f).SetDelay(0.5f);
