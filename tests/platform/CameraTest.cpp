@@ -1,3 +1,4 @@
+#include "platform/ExpectVec.h"
 #include "platform/Camera.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +10,8 @@
 namespace platform {
 namespace {
 
-void ExpectNear(Vec3 actual, Vec3 expected, float tol = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tol) << actual.ToString() << " vs " << expected.ToString();
-    EXPECT_NEAR(actual.y, expected.y, tol) << actual.ToString() << " vs " << expected.ToString();
-    EXPECT_NEAR(actual.z, expected.z, tol) << actual.ToString() << " vs " << expected.ToString();
-}
+using testing::ExpectNear;
+constexpr float kPixelTol = 1e-3f;  // screen values run to thousands of pixels
 
 /// Restores the process-wide screen size after each case.
 class CameraTest : public testing::WorldFixture {
@@ -48,25 +46,25 @@ TEST_P(TopDownCameraTest, ScreenAndWorldAgreeOnTheGroundPlane) {
 
     ASSERT_FLOAT_EQ(cam->aspect(), w / h);
     // Corners and centre: screen right is +X, screen up is +Z, depth is the height above the ground.
-    ExpectNear(cam->WorldToScreenPoint({2, 0, 3}), {w / 2, h / 2, 10});
-    ExpectNear(cam->WorldToScreenPoint({2 + halfWidth, 0, 8}), {w, h, 10});
-    ExpectNear(cam->WorldToScreenPoint({2 - halfWidth, 0, -2}), {0, 0, 10});
-    ExpectNear(cam->ScreenToWorldPoint({w, 0, 10}), {2 + halfWidth, 0, -2});
-    ExpectNear(cam->ScreenToWorldPoint({w / 4, h * 0.75f, 4}), {2 - halfWidth / 2, 6, 5.5f});
+    ExpectNear(cam->WorldToScreenPoint({2, 0, 3}), {w / 2, h / 2, 10}, kPixelTol);
+    ExpectNear(cam->WorldToScreenPoint({2 + halfWidth, 0, 8}), {w, h, 10}, kPixelTol);
+    ExpectNear(cam->WorldToScreenPoint({2 - halfWidth, 0, -2}), {0, 0, 10}, kPixelTol);
+    ExpectNear(cam->ScreenToWorldPoint({w, 0, 10}), {2 + halfWidth, 0, -2}, kPixelTol);
+    ExpectNear(cam->ScreenToWorldPoint({w / 4, h * 0.75f, 4}), {2 - halfWidth / 2, 6, 5.5f}, kPixelTol);
 
     for (Vec3 p : {Vec3{0, 0, 0}, Vec3{-1.5f, 2, 7.25f}, Vec3{4, -3, -1}}) {
         Vec3 s = cam->WorldToScreenPoint(p);
-        ExpectNear(cam->ScreenToWorldPoint(s), p);
+        ExpectNear(cam->ScreenToWorldPoint(s), p, kPixelTol);
     }
 
     // The pick ray lands on the ground under the pointer.
     Vec3 pointer{w * 0.3f, h * 0.6f, 0};
     Ray ray = cam->ScreenPointToRay(pointer);
     ExpectNear(ray.direction, Vec3::down(), 1e-5f);
-    ExpectNear(ray.origin, cam->ScreenToWorldPoint({pointer.x, pointer.y, cam->nearClipPlane()}));
+    ExpectNear(ray.origin, cam->ScreenToWorldPoint({pointer.x, pointer.y, cam->nearClipPlane()}), kPixelTol);
     float enter = 0;
     ASSERT_TRUE(Plane(Vec3::up(), Vec3::zero()).Raycast(ray, enter));
-    ExpectNear(ray.GetPoint(enter), cam->ScreenToWorldPoint({pointer.x, pointer.y, 10}));
+    ExpectNear(ray.GetPoint(enter), cam->ScreenToWorldPoint({pointer.x, pointer.y, 10}), kPixelTol);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, TopDownCameraTest,
@@ -79,17 +77,17 @@ TEST_F(CameraTest, PerspectiveProjectsThroughTheEye) {
     auto* cam = o->AddComponent<Camera>();
     cam->setFieldOfView(90);  // tan(45°) = 1: at depth d the view is 2d high and 4d wide
 
-    ExpectNear(cam->WorldToScreenPoint({0, 0, 5}), {500, 250, 5});
-    ExpectNear(cam->WorldToScreenPoint({6, 3, 3}), {1000, 500, 3});
-    ExpectNear(cam->WorldToScreenPoint({-2, -1, 1}), {0, 0, 1});
-    ExpectNear(cam->ScreenToWorldPoint({750, 375, 2}), {2, 1, 2});
+    ExpectNear(cam->WorldToScreenPoint({0, 0, 5}), {500, 250, 5}, kPixelTol);
+    ExpectNear(cam->WorldToScreenPoint({6, 3, 3}), {1000, 500, 3}, kPixelTol);
+    ExpectNear(cam->WorldToScreenPoint({-2, -1, 1}), {0, 0, 1}, kPixelTol);
+    ExpectNear(cam->ScreenToWorldPoint({750, 375, 2}), {2, 1, 2}, kPixelTol);
 
     // Tilted and moved: round trips and rays through a projected point still meet it.
     o->transform().SetPositionAndRotation({1, 8, -6}, Quat::Euler(50, 20, 0));
     for (Vec3 p : {Vec3{0, 0, 0}, Vec3{3, 1, 2}, Vec3{-4, 0, 5}}) {
         Vec3 s = cam->WorldToScreenPoint(p);
         ASSERT_GT(s.z, 0);
-        ExpectNear(cam->ScreenToWorldPoint(s), p);
+        ExpectNear(cam->ScreenToWorldPoint(s), p, kPixelTol);
         Ray ray = cam->ScreenPointToRay(s);
         Vec3 toP = p - ray.origin;
         ExpectNear(ray.direction, toP.normalized(), 1e-4f);
@@ -104,7 +102,7 @@ TEST_F(CameraTest, AspectFollowsTheScreenUnlessSet) {
     EXPECT_EQ(cam->pixelHeight(), 1920);
     Screen::SetResolution(1920, 1080);
     EXPECT_FLOAT_EQ(cam->aspect(), 1920.0f / 1080.0f);
-    ExpectNear(cam->ScreenToWorldPoint({1920, 540, 10}), {5 * 1920.0f / 1080.0f, 0, 0});
+    ExpectNear(cam->ScreenToWorldPoint({1920, 540, 10}), {5 * 1920.0f / 1080.0f, 0, 0}, kPixelTol);
     cam->setAspect(2);
     EXPECT_FLOAT_EQ(cam->aspect(), 2);
     cam->ResetAspect();

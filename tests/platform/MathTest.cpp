@@ -3,6 +3,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "platform/ExpectVec.h"
 #include "platform/Int2.h"
 #include "platform/Mathf.h"
 #include "platform/Quat.h"
@@ -12,11 +13,7 @@
 namespace platform {
 namespace {
 
-void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using testing::ExpectNear;
 
 TEST(MathTest, RoundingHalvesGoToEven) {
     struct Case {

@@ -1,3 +1,4 @@
+#include "platform/ExpectVec.h"
 #include "platform/Physics.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +14,9 @@
 namespace platform {
 namespace {
 
-using testing::WorldFixture;
+using testing::ExpectNear;
 
-void ExpectNear(Vec3 actual, Vec3 expected, float tol = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tol) << actual.ToString() << " vs " << expected.ToString();
-    EXPECT_NEAR(actual.y, expected.y, tol) << actual.ToString() << " vs " << expected.ToString();
-    EXPECT_NEAR(actual.z, expected.z, tol) << actual.ToString() << " vs " << expected.ToString();
-}
+using testing::WorldFixture;
 
 class PhysicsTest : public WorldFixture {
 protected:

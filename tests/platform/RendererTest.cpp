@@ -1,3 +1,4 @@
+#include "platform/ExpectVec.h"
 #include "platform/Renderer.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,10 @@
 namespace platform {
 namespace {
 
+using testing::ExpectNear;
+
 using testing::WorldFixture;
 using RendererTest = WorldFixture;
-
-void ExpectNear(Vec3 actual, Vec3 expected, float tol = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tol) << actual.ToString() << " vs " << expected.ToString();
-    EXPECT_NEAR(actual.y, expected.y, tol) << actual.ToString() << " vs " << expected.ToString();
-    EXPECT_NEAR(actual.z, expected.z, tol) << actual.ToString() << " vs " << expected.ToString();
-}
 
 TEST_F(RendererTest, MaterialArrayIsACopyUntilAssignedBack) {
     auto body = Material::Create("Body", Color::red());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/ExpectVec.h"
 #include "platform/ObjectPool.h"
 #include "platform/Prefab.h"
 #include "platform/WorldFixture.h"
@@ -7,11 +8,7 @@
 namespace platform {
 namespace {
 
-void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using testing::ExpectNear;
 
 class TransformTest : public testing::WorldFixture {};
 
