@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
     if (!options->assetsDir.empty()) Resources::SetRoot(options->assetsDir);
     if (options->seedGiven) Random::InitState(options->seed);
     KeyValueStore::OpenCurrent(DataDirectory::Resolve(options->dataDir));
+
+    World world;
     // Loads the saved progress and settings (a fresh install writes its first documents).
     Varno::Data::DataManager::Instance();
 
@@ -35,8 +37,6 @@ int main(int argc, char** argv) {
         Log::Info("The game window is not part of this build yet; running headless");
     }
     int frames = options->frames >= 0 ? options->frames : 600;
-
-    World world;
     world.RunFrames(frames);
     std::printf("{\"frames\":%lld,\"gameTime\":%.3f}\n", static_cast<long long>(world.frameCount()),
                 world.gameTime());
