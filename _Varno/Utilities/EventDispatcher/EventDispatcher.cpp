@@ -70,12 +70,9 @@ void EventDispatcher::PostEvent(EventID eventID, const std::any& param) {
         return;
     }
     // A snapshot: callbacks that register or remove listeners change the next post, not this one.
+    // It is ours, so every callback still runs even when an earlier one destroys the dispatcher.
     const std::vector<EventCallback> callbacks = it->second;
-    platform::Ref<EventDispatcher> self(this);
-    for (const EventCallback& c : callbacks) {
-        c(param);
-        if (!self) return;  // a callback destroyed the dispatcher
-    }
+    for (const EventCallback& c : callbacks) c(param);
 }
 
 void EventDispatcher::RemoveListener(EventID eventID, const EventCallback& callback) {

@@ -148,6 +148,18 @@ TEST_F(EventDispatcherTest, DestroyedDispatcherForgetsItsListeners) {
     EXPECT_TRUE(heard_.empty());
 }
 
+TEST_F(EventDispatcherTest, APostStillReachesEveryListenerWhenOneDestroysTheDispatcher) {
+    EventDispatcher* d = EventDispatcher::Instance();
+    d->RegisterListener(EventID::Gold, EventCallback(this, [&](const std::any&) {
+        heard_.push_back("closer");
+        GameObject::DestroyImmediate(&d->gameObject());
+    }));
+    d->RegisterListener(EventID::Gold, Of(MakeEar("a")));
+    d->PostEvent(EventID::Gold, 4);
+    EXPECT_EQ(heard_, (Heard{"closer", "a:4"}));
+    EXPECT_FALSE(EventDispatcher::HasInstance());
+}
+
 TEST_F(EventDispatcherTest, ExtensionForwardsAndPostsTheActionItself) {
     Ear* a = MakeEar("a");
     EventDispatcherExtension::RegisterListener(a, EventID::Gold, Of(a));
