@@ -55,8 +55,9 @@ Scene* SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
         Log::Error("No scene at build index " + std::to_string(buildIndex));
         return nullptr;
     }
-    if (!World::Get().inFrame()) return Activate(buildIndex, mode);
-    // Inside a frame the caller may belong to a scene that is about to go: load in the scene phase.
+    if (!World::Get().inFrame() && busy_ == 0) return Activate(buildIndex, mode);
+    // Inside a frame, or from a hook of a scene change in progress, the caller may belong to a scene
+    // that is about to go: load in a later scene phase.
     Pending p;
     p.op = std::make_shared<AsyncOperation>();
     p.op->sceneName_ = builds_[buildIndex].name;
@@ -138,13 +139,16 @@ void SceneManager::Teardown(Scene& scene) {
 
 void SceneManager::Unload(Scene* scene) {
     if (!scene) return;
+    ++busy_;
     Teardown(*scene);
+    --busy_;
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [scene](const auto& s) { return s.get() == scene; });
     if (it != scenes_.end()) scenes_.erase(it);
     if (!active_) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
 }
 
 Scene* SceneManager::Activate(int buildIndex, LoadSceneMode mode) {
+    ++busy_;
     if (mode == LoadSceneMode::Single) {
         while (!scenes_.empty()) Unload(scenes_.back().get());
     }
@@ -160,6 +164,7 @@ Scene* SceneManager::Activate(int buildIndex, LoadSceneMode mode) {
     for (auto& r : roots)
         if (r) r->RefreshActivation();
     if (mode == LoadSceneMode::Additive && previous) active_ = previous;
+    --busy_;
     return scene;
 }
 
@@ -175,7 +180,9 @@ void SceneManager::Complete(Pending& p) {
 }
 
 void SceneManager::Tick() {
-    while (!pending_.empty()) {
+    // Requests made by the hooks this phase runs wait for the next phase.
+    ++busy_;
+    for (size_t n = pending_.size(); n > 0 && !pending_.empty(); --n) {
         Pending p = pending_.front();
         if (!p.unload && p.op->progress_ < 0.9f) {
             pending_.front().frames = ++p.frames;
@@ -185,13 +192,17 @@ void SceneManager::Tick() {
         pending_.pop_front();
         Complete(p);
     }
+    --busy_;
 }
 
 void SceneManager::UnloadAll() {
+    ++busy_;
     pending_.clear();
     while (!scenes_.empty()) Unload(scenes_.back().get());
     if (survivors_) Teardown(*survivors_);
     if (survivors_) survivors_->loaded_ = true;
+    pending_.clear();  // nothing loads into a world that is ending
+    --busy_;
 }
 
 }  // namespace platform

@@ -137,6 +137,60 @@ TEST_F(SceneTest, LoadFromInsideAFrameWaitsForTheScenePhase) {
     EXPECT_EQ(GameObject::Find("StillHere"), nullptr);
 }
 
+// Hooks that run in the scene phase itself (the outgoing scene's teardown, the incoming scene's
+// creation) may ask for the next scene; that load must wait for a later scene phase, not tear the
+// scenes down under the load in progress.
+TEST_F(SceneTest, LoadAskedForDuringASceneChangeWaitsForTheNextScenePhase) {
+    struct LoadsOn : Component {
+        std::vector<std::string>* journal;
+        bool onDestroy;
+        LoadsOn(std::vector<std::string>* j, bool d) : journal(j), onDestroy(d) {}
+        void Awake() override {
+            journal->push_back(gameObject().name() + ".Awake");
+            if (!onDestroy) World::Get().scenes().LoadScene("HomeScene");
+        }
+        void OnDestroy() override {
+            journal->push_back(gameObject().name() + ".OnDestroy");
+            if (onDestroy) World::Get().scenes().LoadScene("HomeScene");
+        }
+    };
+    for (bool fromTeardown : {true, false}) {
+        SCOPED_TRACE(fromTeardown ? "asked from the outgoing scene's destroy hook"
+                                  : "asked from the incoming scene's creation hook");
+        TearDown();
+        SetUp();
+        scenes().RegisterScene("Outgoing", [this, fromTeardown](Scene&) {
+            GameObject* out = GameObject::Create("Out");
+            if (fromTeardown)
+                out->AddComponent<LoadsOn>(&journal, true);
+            else
+                out->AddComponent<Marker>(&journal);
+            GameObject::Create("Other")->AddComponent<Marker>(&journal);
+        });
+        scenes().RegisterScene("Incoming", [this, fromTeardown](Scene&) {
+            GameObject* in = GameObject::Create("In");
+            if (fromTeardown)
+                in->AddComponent<Marker>(&journal);
+            else
+                in->AddComponent<LoadsOn>(&journal, false);
+            GameObject::Create("Next")->AddComponent<Marker>(&journal);
+        });
+        scenes().LoadScene("Outgoing");
+        journal.clear();
+
+        auto op = scenes().LoadSceneAsync("Incoming");
+        while (!op->isDone()) world->RunFrames(1);
+        EXPECT_EQ(scenes().GetActiveScene()->name(), "Incoming") << "the requested scene waits its turn";
+        EXPECT_EQ(journal, (std::vector<std::string>{"Other.OnDestroy", "Out.OnDestroy", "In.Awake", "Next.Awake"}));
+
+        journal.clear();
+        world->RunFrames(1);
+        EXPECT_EQ(scenes().GetActiveScene()->name(), "HomeScene");
+        EXPECT_EQ(scenes().sceneCount(), 1);
+        EXPECT_EQ(journal, (std::vector<std::string>{"Next.OnDestroy", "In.OnDestroy", "Home.Awake"}));
+    }
+}
+
 TEST_F(SceneTest, MissingSceneIsAnErrorNotACrash) {
     LogCapture log;
     EXPECT_EQ(scenes().LoadSceneAsync("Nowhere"), nullptr);
