@@ -3,8 +3,11 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
+
+#include "platform/Ref.h"
 
 namespace Varno::Utilities::EventDispatcher {
 
@@ -20,7 +23,7 @@ public:
     /// A member function on an object; the pair is its identity.
     template <class T>
     EventCallback(T* target, void (T::*method)(const std::any&))
-        : fn_([target, method](const std::any& p) { (target->*method)(p); }),
+        : fn_(MemberCall(target, method)),
           target_(target),
           method_(std::string(typeid(T).name()) + std::string(reinterpret_cast<const char*>(&method), sizeof(method))) {}
     /// Any callable, identified by a key of the caller's choosing (usually the listener itself).
@@ -32,6 +35,18 @@ public:
     bool operator==(const EventCallback& o) const { return target_ == o.target_ && method_ == o.method_; }
 
 private:
+    /// A listener object destroyed without removing itself is skipped, never called on freed memory.
+    template <class T>
+    static Fn MemberCall(T* target, void (T::*method)(const std::any&)) {
+        if constexpr (std::is_base_of_v<platform::EngineObject, T>) {
+            return [ref = platform::Ref<T>(target), method](const std::any& p) {
+                if (T* t = ref.get()) (t->*method)(p);
+            };
+        } else {
+            return [target, method](const std::any& p) { (target->*method)(p); };
+        }
+    }
+
     Fn fn_;
     const void* target_;
     std::string method_;

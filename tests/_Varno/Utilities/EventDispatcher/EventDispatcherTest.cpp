@@ -160,6 +160,16 @@ TEST_F(EventDispatcherTest, APostStillReachesEveryListenerWhenOneDestroysTheDisp
     EXPECT_FALSE(EventDispatcher::HasInstance());
 }
 
+TEST_F(EventDispatcherTest, AListenerDestroyedWithoutRemovingItselfIsSkipped) {
+    EventDispatcher* d = EventDispatcher::Instance();
+    Ear* gone = MakeEar("gone");
+    d->RegisterListener(EventID::Coin, Of(gone));
+    d->RegisterListener(EventID::Coin, Of(MakeEar("b")));
+    GameObject::DestroyImmediate(&gone->gameObject());
+    d->PostEvent(EventID::Coin, 6);
+    EXPECT_EQ(heard_, (Heard{"b:6"}));
+}
+
 TEST_F(EventDispatcherTest, ExtensionForwardsAndPostsTheActionItself) {
     Ear* a = MakeEar("a");
     EventDispatcherExtension::RegisterListener(a, EventID::Gold, Of(a));
