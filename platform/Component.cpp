@@ -20,9 +20,11 @@ void Component::SetEnabled(bool enabled) {
             Awake();
             if (!self || !enabled_ || !owner_->activeInHierarchy()) return;
         }
+        enableHeard_ = true;
         OnEnable();
         if (self) World::Get().QueueStart(*this);
-    } else if (awoken_) {
+    } else if (enableHeard_) {
+        enableHeard_ = false;
         OnDisable();
     }
 }

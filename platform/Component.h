@@ -62,6 +62,7 @@ private:
     bool startQueued_ = false;
     bool destroyQueued_ = false;
     bool destroying_ = false;
+    bool enableHeard_ = false;  // OnEnable ran and OnDisable has not: the disable hook pairs with it
     uint8_t flags_ = 0;
 };
 

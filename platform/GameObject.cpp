@@ -84,6 +84,7 @@ void GameObject::Wake(Component& c) {
         if (!self || !owner->activeInHierarchy_) return;
     }
     if (!c.enabled_) return;
+    c.enableHeard_ = true;
     c.OnEnable();
     if (self && owner->activeInHierarchy_) World::Get().QueueStart(c);
 }
@@ -119,7 +120,10 @@ void GameObject::RefreshActivation() {
             }
         } else {
             for (auto& c : comps)
-                if (c && c->awoken_ && c->enabled_) c->OnDisable();
+                if (c && c->enableHeard_) {
+                    c->enableHeard_ = false;
+                    c->OnDisable();
+                }
             if (ref) world.NotifyDeactivated(*ref);
         }
     }
@@ -164,7 +168,10 @@ void GameObject::DestroyImmediate(GameObject* object) {
         o->activeInHierarchy_ = false;
         std::vector<Ref<Component>> comps(o->components_.begin(), o->components_.end());
         for (auto& c : comps)
-            if (c && c->awoken_ && c->enabled_) c->OnDisable();
+            if (c && c->enableHeard_) {
+                c->enableHeard_ = false;
+                c->OnDisable();
+            }
         if (r) world.NotifyDeactivated(*r);
     }
     // Children hear of their end before their parents.
@@ -191,7 +198,10 @@ void GameObject::DestroyImmediate(Component* component) {
     Ref<Component> self(component);
     component->destroying_ = true;
     GameObject* owner = component->owner_;
-    if (component->awoken_ && component->enabled_ && owner->activeInHierarchy_) component->OnDisable();
+    if (component->enableHeard_) {
+        component->enableHeard_ = false;
+        component->OnDisable();
+    }
     if (!self) return;
     World::Get().routines().StopAll(*component);
     if (component->awoken_) component->OnDestroy();
@@ -212,7 +222,9 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
     auto owned = object->Detach();
     survivors.roots_.push_back(std::move(owned));
     object->SetSceneRecursive(&survivors);
-    object->RefreshActivation();
+    // From inside its own wake-up (a singleton's creation hook) it is already active: the wake in
+    // progress carries on in order.
+    if (object->ComputeActiveInHierarchy() != object->activeInHierarchy_) object->RefreshActivation();
 }
 
 std::vector<GameObject*> GameObject::AllRoots() {

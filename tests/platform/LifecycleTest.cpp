@@ -168,6 +168,51 @@ TEST_F(LifecycleTest, DestroyingItselfInAwakeStopsTheRestOfItsHooks) {
     Step();
 }
 
+// A component whose enable hook never ran must not hear the disable hook either (subscribers
+// would unsubscribe what they never subscribed).
+TEST_F(LifecycleTest, DisableHookOnlyFollowsAnEnableHook) {
+    enum class InAwake { DestroyObjectAtOnce, DeactivateObject, DisableItself };
+    struct Acts : Recorder {
+        InAwake act;
+        Acts(Journal* j, InAwake a) : Recorder(j), act(a) {}
+        void Awake() override {
+            Recorder::Awake();
+            if (act == InAwake::DestroyObjectAtOnce) GameObject::DestroyImmediate(&gameObject());
+            if (act == InAwake::DeactivateObject) gameObject().SetActive(false);
+            if (act == InAwake::DisableItself) SetEnabled(false);
+        }
+    };
+    for (InAwake act : {InAwake::DestroyObjectAtOnce, InAwake::DeactivateObject, InAwake::DisableItself}) {
+        SCOPED_TRACE(static_cast<int>(act));
+        journal.clear();
+        GameObject* o = Make("O");
+        Ref<GameObject> ref(o);
+        o->AddComponent<Acts>(&journal, act);
+        Step();
+        if (ref) GameObject::DestroyImmediate(o);
+        EXPECT_EQ(journal, (Journal{"O.Awake", "O.OnDestroy"}));
+    }
+}
+
+TEST_F(LifecycleTest, SurvivingFromAwakeKeepsTheWakeOrder) {
+    struct Keeper : Recorder {
+        using Recorder::Recorder;
+        void Awake() override {
+            Recorder::Awake();
+            GameObject::DontDestroyOnLoad(&gameObject());
+        }
+    };
+    GameObject* root = Make("Root");
+    root->SetActive(false);
+    root->AddComponent<Keeper>(&journal);
+    root->AddComponent<Recorder>(&journal);
+    Make("Child", &root->transform())->AddComponent<Recorder>(&journal);
+    root->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"Root.Awake", "Root.OnEnable", "Root.Awake", "Root.OnEnable", "Child.Awake",
+                                "Child.OnEnable"}));
+    EXPECT_EQ(root->scene(), &world().scenes().survivors());
+}
+
 TEST_F(LifecycleTest, DisabledComponentWakesButDoesNotRun) {
     GameObject* o = Make("O");
     o->SetActive(false);
