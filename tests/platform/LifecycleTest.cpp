@@ -177,9 +177,11 @@ TEST_F(LifecycleTest, DisableHookOnlyFollowsAnEnableHook) {
         Acts(Journal* j, InAwake a) : Recorder(j), act(a) {}
         void Awake() override {
             Recorder::Awake();
-            if (act == InAwake::DestroyObjectAtOnce) GameObject::DestroyImmediate(&gameObject());
-            if (act == InAwake::DeactivateObject) gameObject().SetActive(false);
-            if (act == InAwake::DisableItself) SetEnabled(false);
+            switch (act) {  // the first case frees this component: nothing may follow it
+                case InAwake::DestroyObjectAtOnce: GameObject::DestroyImmediate(&gameObject()); break;
+                case InAwake::DeactivateObject: gameObject().SetActive(false); break;
+                case InAwake::DisableItself: SetEnabled(false); break;
+            }
         }
     };
     for (InAwake act : {InAwake::DestroyObjectAtOnce, InAwake::DeactivateObject, InAwake::DisableItself}) {
