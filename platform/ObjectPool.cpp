@@ -40,7 +40,10 @@ GameObject* ObjectPool::Spawn(const Prefab& prefab, Transform* parent) {
         pool.localScale = o->transform().localScale();
     }
     spawned_[o->instanceId()] = {prefab.key(), false};
-    return o;
+    // A spawn is always live, also from a template authored inactive.
+    Ref<GameObject> ref(o);
+    if (!o->activeSelf()) o->SetActive(true);
+    return ref.get();
 }
 
 void ObjectPool::Despawn(GameObject* object) {

@@ -112,6 +112,17 @@ TEST_F(TransformTest, PoolReusesReturnedObjectsWithTheTemplateValues) {
     EXPECT_NE(pool.Spawn(icon, &other), a);
 }
 
+TEST_F(TransformTest, PoolSpawnsActiveCopiesOfAnInactiveTemplate) {
+    Prefab hidden("Icon", [](GameObject& root) {
+        root.AddComponent<Counter>();
+        root.SetActive(false);
+    });
+    GameObject* a = ObjectPool::Instance().Spawn(hidden);
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->activeInHierarchy());
+    EXPECT_EQ(a->GetComponent<Counter>()->enables, 1);
+}
+
 TEST_F(TransformTest, PoolSkipsObjectsThatDiedWithTheirScene) {
     Prefab icon("Icon", [](GameObject&) {});
     ObjectPool& pool = ObjectPool::Instance();
