@@ -44,11 +44,17 @@ void TweenManager::Tick(float deltaTime, float unscaledDeltaTime) {
 }
 
 void TweenManager::Sweep(std::vector<std::shared_ptr<Tween>>& list) {
-    auto keep = std::partition(list.begin(), list.end(),
-                               [](const std::shared_ptr<Tween>& t) { return t->active() && !t->parent(); });
-    for (auto it = keep; it != list.end(); ++it)
-        if (!(*it)->parent()) (*it)->Release();
-    list.erase(keep, list.end());
+    // Stable: the survivors keep their order, so a newer tween on a value still wins over an older one.
+    size_t kept = 0;
+    for (auto& t : list) {
+        if (t->active() && !t->parent()) {
+            if (&list[kept] != &t) list[kept] = std::move(t);
+            ++kept;
+        } else if (!t->parent()) {
+            t->Release();
+        }
+    }
+    list.resize(kept);
 }
 
 void TweenManager::KillAll(bool complete) {

@@ -284,6 +284,20 @@ TEST_F(TweenTest, TweenMadeDuringTheTickFirstRunsOnTheNextTick) {
     EXPECT_NEAR(second, 0.5f + 0.5f / 6, 1e-5);
 }
 
+// Two tweens on one value: the newer one wins each frame, also after some other tween ended.
+TEST_F(TweenTest, TweensStepInTheOrderTheyWereMadeAfterOthersEnd) {
+    std::string order;
+    float v = 0;
+    auto tween = [&](char name, float duration) {
+        Tweens::To<float>([&] { return v; }, [&order, &v, name](float x) { v = x; order += name; }, 1.0f, duration);
+    };
+    tween('A', 0.05f);
+    tween('B', 1);
+    tween('C', 1);
+    Step(5);
+    EXPECT_EQ(order, "ABCABCABCBCBC");
+}
+
 TEST_F(TweenTest, RoutineWaitsForTweenCompletionOrKill) {
     auto* host = Make("Host")->AddComponent<Host>();
     float a = 0, b = 0;
