@@ -15,6 +15,7 @@ struct Mathf {
     /// Nearest whole number, halves to the even neighbour (0.5 → 0, 1.5 → 2, -2.5 → -2).
     static int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
     static int RoundToInt(double v) { return static_cast<int>(std::nearbyint(v)); }
+    static int64_t RoundToLong(double v) { return static_cast<int64_t>(std::nearbyint(v)); }
     static float Round(float v) { return std::nearbyint(v); }
     static double Round(double v) { return std::nearbyint(v); }
     static int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }

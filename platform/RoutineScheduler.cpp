@@ -42,9 +42,11 @@ double RealClock() { return World::Get().realTime(); }
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
 void RoutineScheduler::Clear() {
-    for (auto& e : entries_) {
-        e->stopped = true;
-        if (!e->running) Free(*e);
+    // By index: freeing a frame runs its locals' destructors, which may start routines.
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = *entries_[i];
+        e.stopped = true;
+        if (!e.running) Free(e);
     }
     std::erase_if(entries_, [](const auto& e) { return !e->running; });
 }
@@ -161,10 +163,11 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAll(const Component& host) {
-    for (auto& e : entries_) {
-        if (e->stopped || e->host.get() != &host) continue;
-        e->stopped = true;
-        if (!e->running) Free(*e);
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = *entries_[i];
+        if (e.stopped || e.host.get() != &host) continue;
+        e.stopped = true;
+        if (!e.running) Free(e);
     }
 }
 

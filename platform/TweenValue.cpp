@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/Mathf.h"
+
 namespace platform {
 namespace {
 
@@ -13,7 +15,7 @@ float Blend(float a, float b, double e) {
 int64_t Blend(int64_t a, int64_t b, double e) {
     if (e == 1.0) return b;
     if (e == 0.0) return a;
-    return static_cast<int64_t>(std::llround(static_cast<double>(a) + (static_cast<double>(b) - a) * e));
+    return Mathf::RoundToLong(static_cast<double>(a) + (static_cast<double>(b) - a) * e);
 }
 Vec2 Blend(Vec2 a, Vec2 b, double e) { return {Blend(a.x, b.x, e), Blend(a.y, b.y, e)}; }
 Vec3 Blend(Vec3 a, Vec3 b, double e) { return {Blend(a.x, b.x, e), Blend(a.y, b.y, e), Blend(a.z, b.z, e)}; }

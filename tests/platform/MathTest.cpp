@@ -24,6 +24,7 @@ TEST(MathTest, RoundingHalvesGoToEven) {
     for (auto c : cases) {
         EXPECT_EQ(Mathf::RoundToInt(c.in), c.out) << c.in;
         EXPECT_EQ(Mathf::RoundToInt(float(c.in)), c.out) << c.in;
+        EXPECT_EQ(Mathf::RoundToLong(c.in), c.out) << c.in;
     }
 }
 

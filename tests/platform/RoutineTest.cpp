@@ -200,3 +200,35 @@ TEST_F(RoutineTest, WaitForAnotherRoutine) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+struct StartsOnTheWayOut {
+    Host* other;
+    int* started;
+    ~StartsOnTheWayOut() {
+        other->StartCoroutine([](int& n) -> Routine {
+            ++n;
+            co_await NextFrame{};
+        }(*started));
+    }
+};
+
+TEST_F(RoutineTest, AFreedRoutineMayStartAnotherOnItsWayOut) {
+    Host* other = Make("Other")->AddComponent<Host>();
+    int started = 0;
+    host->StartCoroutine([](Host* o, int* n) -> Routine {
+        StartsOnTheWayOut guard{o, n};
+        for (;;) co_await NextFrame{};
+    }(other, &started));
+    // Fill the scheduler so the routine started while stopping has to grow its storage.
+    for (int i = 0; i < 7; ++i) host->StartCoroutine([]() -> Routine { for (;;) co_await NextFrame{}; }());
+    host->StopAllCoroutines();
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(world().routines().count(), 1u);
+    Step();
+}
+
+}  // namespace
+}  // namespace platform
