@@ -129,11 +129,18 @@ Scene* SceneManager::GetSceneAt(int index) const {
 }
 
 void SceneManager::Teardown(Scene& scene) {
-    // Roots in reverse, so later objects (which may lean on earlier ones) go first.
-    std::vector<Ref<GameObject>> roots;
-    for (auto& r : scene.roots_) roots.emplace_back(r.get());
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
-        if (*it) GameObject::DestroyImmediate(it->get());
+    // Objects made by the teardown's own hooks land in this scene too: they go in a further round,
+    // with their hooks. A scene whose hooks keep making objects is cut off after a few rounds.
+    constexpr int kMaxRounds = 8;
+    for (int round = 0; round < kMaxRounds && !scene.roots_.empty(); ++round) {
+        // Roots in reverse, so later objects (which may lean on earlier ones) go first.
+        std::vector<Ref<GameObject>> roots;
+        for (auto& r : scene.roots_) roots.emplace_back(r.get());
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+            if (*it) GameObject::DestroyImmediate(it->get());
+    }
+    if (!scene.roots_.empty())
+        Log::Error("Scene \"" + scene.name() + "\" kept making objects while it was unloaded; the rest go without their hooks");
     scene.loaded_ = false;
 }
 

@@ -17,7 +17,6 @@ namespace Varno::testing {
 class AssetsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::Log::SetQuiet(true);
         root_ = std::filesystem::temp_directory_path() /
                 ("varno_assets_" + std::to_string(::getpid()) + "_" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -32,7 +31,6 @@ protected:
         DataScripts::GameData::Unload();
         platform::Resources::SetRoot("");
         std::filesystem::remove_all(root_);
-        platform::Log::SetQuiet(false);
     }
 
     void Write(const std::string& name, const std::string& text) {

@@ -18,7 +18,6 @@ struct Marker : Component {
 class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::SetQuiet(true);
         world = std::make_unique<World>();
         auto& sm = world->scenes();
         sm.RegisterScene("Loading", [this](Scene&) {
@@ -33,7 +32,6 @@ protected:
     }
     void TearDown() override {
         world.reset();
-        Log::SetQuiet(false);
     }
     SceneManager& scenes() { return world->scenes(); }
 
@@ -195,6 +193,28 @@ TEST_F(SceneTest, MissingSceneIsAnErrorNotACrash) {
     LogCapture log;
     EXPECT_EQ(scenes().LoadSceneAsync("Nowhere"), nullptr);
     EXPECT_TRUE(log.Contains("Nowhere", LogLevel::Error));
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST_F(SceneTest, ObjectsMadeDuringTeardownHearOfTheirEndToo) {
+    struct MakesOnDestroy : Component {
+        std::vector<std::string>* journal;
+        explicit MakesOnDestroy(std::vector<std::string>* j) : journal(j) {}
+        void OnDestroy() override { GameObject::Create("Orphan")->AddComponent<Marker>(journal); }
+    };
+    scenes().LoadScene("Loading");
+    GameObject::Create("Maker")->AddComponent<MakesOnDestroy>(&journal);
+    journal.clear();
+    scenes().LoadScene("GamePlay");
+    // The maker goes first (roots in reverse); its orphan goes in the next round.
+    EXPECT_EQ(journal, (std::vector<std::string>{"Orphan.Awake", "Loader.OnDestroy", "Orphan.OnDestroy",
+                                                 "Board.Awake", "Cell.Awake"}));
+    EXPECT_EQ(GameObject::Find("Orphan"), nullptr);
 }
 
 }  // namespace

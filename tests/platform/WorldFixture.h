@@ -15,13 +15,11 @@ namespace platform::testing {
 class WorldFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::SetQuiet(true);
         world_ = std::make_unique<World>();
         scene_ = world_->scenes().CreateScene("Test");
     }
     void TearDown() override {
         world_.reset();
-        Log::SetQuiet(false);
     }
 
     World& world() { return *world_; }

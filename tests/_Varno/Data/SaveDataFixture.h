@@ -23,7 +23,6 @@ protected:
         R"("Notification":true,"Vibration":true,"CountBlock":true})";
 
     void SetUp() override {
-        platform::Log::SetQuiet(true);
         platform::KeyValueStore::SetCurrent(platform::KeyValueStore::OpenInMemory());
         Data::DataManager::ResetInstance();
         platform::Haptics::SetEnabled(true);
@@ -33,7 +32,6 @@ protected:
         Data::DataManager::ResetInstance();
         platform::KeyValueStore::SetCurrent(nullptr);
         platform::Haptics::SetEnabled(true);
-        platform::Log::SetQuiet(false);
     }
 
     platform::KeyValueStore& store() { return platform::KeyValueStore::Current(); }

@@ -10,7 +10,6 @@ using Varno::DataScripts::PoolName;
 using Varno::DataScripts::PoolTable;
 
 TEST(PoolTableTest, MissingKindOrTemplateIsLoggedAndGivesNone) {
-    platform::Log::SetQuiet(true);
     platform::LogCapture log;
     PoolTable t;
     t.poolInfos[PoolName::TextFly] = "FxText";
@@ -22,7 +21,6 @@ TEST(PoolTableTest, MissingKindOrTemplateIsLoggedAndGivesNone) {
     EXPECT_EQ(t.GetPoolType(PoolName::CheckPoint), nullptr);
     EXPECT_TRUE(log.Contains("Pool Type:CheckPoint template object not found", platform::LogLevel::Error));
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 2);
-    platform::Log::SetQuiet(false);
 }
 
 }  // namespace

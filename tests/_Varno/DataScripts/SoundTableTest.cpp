@@ -15,10 +15,8 @@ using Varno::DataScripts::SoundTable;
 class SoundTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::Log::SetQuiet(true);
         table_.SetClips(SoundName::BackGround, {"a", "b", "c"});
     }
-    void TearDown() override { platform::Log::SetQuiet(false); }
     std::string Clip(SoundName s, int index) {
         const std::string* c = table_.GetAudioClip(s, index);
         return c ? *c : "<none>";

@@ -226,11 +226,9 @@ TEST(VHelperRandom, ChoicesOverListsAndEnumerations) {
         const int v = VHelper::RandomValue(items);
         EXPECT_TRUE(v == 4 || v == 8 || v == 15);
     }
-    platform::Log::SetQuiet(true);
     platform::LogCapture log;
     EXPECT_EQ(VHelper::RandomValue(std::vector<int>{}), 0);
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 1);
-    platform::Log::SetQuiet(false);
 
     EXPECT_EQ(VHelper::EnumValuesExcluding(kFeatureTypeNames, FeatureType::IceTrain),
               (std::vector<FeatureType>{FeatureType::None, FeatureType::IcePassenger, FeatureType::HiddenPassenger,
