@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "platform/Tween.h"
+#include "platform/TweenAccessor.h"
 #include "platform/Vec3.h"
 
 namespace platform {
@@ -9,21 +9,15 @@ namespace platform {
 /// Moves a point to an end point in a number of hops: the straight line gives the ground track and
 /// each hop adds a parabola of the given height to y. The ease times the whole flight, so the path
 /// in space stays a parabola whatever the ease. Ends exactly on the end point.
-class TweenJump final : public Tween {
+class TweenJump final : public TweenAccessor<Vec3> {
 public:
-    using Getter = std::function<Vec3()>;
-    using Setter = std::function<void(Vec3)>;
-
     TweenJump(Getter getter, Setter setter, Vec3 endValue, float jumpPower, int numJumps, float duration);
-    void Release() override;
 
 protected:
     void Begin() override;
     void Apply(double e) override;
 
 private:
-    Getter getter_;
-    Setter setter_;
     Vec3 start_;
     Vec3 end_;
     float power_;

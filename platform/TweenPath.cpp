@@ -5,9 +5,7 @@
 namespace platform {
 
 TweenPath::TweenPath(Getter getter, Setter setter, std::vector<Vec3> waypoints, float duration)
-    : Tween(duration, Ease::Linear),
-      getter_(std::move(getter)),
-      setter_(std::move(setter)),
+    : TweenAccessor(std::move(getter), std::move(setter), duration, Ease::Linear),
       waypoints_(std::move(waypoints)) {}
 
 void TweenPath::SetOnWaypoint(std::function<void(int)> fn) {
@@ -15,9 +13,7 @@ void TweenPath::SetOnWaypoint(std::function<void(int)> fn) {
 }
 
 void TweenPath::Release() {
-    Tween::Release();
-    getter_ = nullptr;
-    setter_ = nullptr;
+    TweenAccessor::Release();
     onWaypoint_ = nullptr;
 }
 
@@ -30,7 +26,9 @@ Vec3 TweenPath::CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float u) {
 void TweenPath::Begin() {
     std::vector<Vec3> points;
     points.reserve(waypoints_.size() + 1);
-    points.push_back(getter_ ? getter_() : Vec3{});
+    Vec3 start{};
+    Read(start);
+    points.push_back(start);
     points.insert(points.end(), waypoints_.begin(), waypoints_.end());
 
     size_t segments = points.size() - 1;
@@ -66,7 +64,7 @@ void TweenPath::Apply(double e) {
         float f = span > 0 ? static_cast<float>((s - lengths_[j - 1]) / span) : 1.0f;
         p = Vec3::LerpUnclamped(samples_[j - 1], samples_[j], f);
     }
-    if (setter_) setter_(p);
+    Write(p);
 
     // Waypoint k is sample (k + 1) * kSamplesPerSegment.
     const double slack = total * 1e-9;

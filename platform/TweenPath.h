@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Tween.h"
+#include "platform/TweenAccessor.h"
 #include "platform/Vec3.h"
 
 namespace platform {
@@ -12,11 +12,8 @@ namespace platform {
 /// along the length of that polyline, so the speed is even. Linear ease unless set.
 /// Reaching waypoint k fires the waypoint callback with k, the index in the list given (the start
 /// point fires nothing); each fires once, in order, after the position is set.
-class TweenPath final : public Tween {
+class TweenPath final : public TweenAccessor<Vec3> {
 public:
-    using Getter = std::function<Vec3()>;
-    using Setter = std::function<void(Vec3)>;
-
     static constexpr int kSamplesPerSegment = 10;
 
     TweenPath(Getter getter, Setter setter, std::vector<Vec3> waypoints, float duration);
@@ -31,8 +28,6 @@ protected:
     void Apply(double e) override;
 
 private:
-    Getter getter_;
-    Setter setter_;
     std::function<void(int)> onWaypoint_;
     std::vector<Vec3> waypoints_;
     std::vector<Vec3> samples_;   // polyline through the start and every waypoint

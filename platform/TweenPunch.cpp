@@ -6,9 +6,7 @@
 namespace platform {
 
 TweenPunch::TweenPunch(Getter getter, Setter setter, Vec3 punch, float duration, int vibrato, float elasticity)
-    : Tween(duration),
-      getter_(std::move(getter)),
-      setter_(std::move(setter)),
+    : TweenAccessor(std::move(getter), std::move(setter), duration),
       punch_(punch),
       vibrato_(std::max(1, vibrato)),
       elasticity_(std::clamp(elasticity, 0.0f, 1.0f)) {}
@@ -21,20 +19,12 @@ float TweenPunch::Offset(double e, int vibrato, float elasticity) {
     return static_cast<float>((1 - e) * swing);
 }
 
-void TweenPunch::Release() {
-    Tween::Release();
-    getter_ = nullptr;
-    setter_ = nullptr;
-}
-
-void TweenPunch::Begin() {
-    if (getter_) start_ = getter_();
-}
+void TweenPunch::Begin() { Read(start_); }
 
 void TweenPunch::Apply(double e) {
-    if (!setter_) return;
+    if (!canWrite()) return;
     float k = Offset(e, vibrato_, elasticity_);
-    setter_(k == 0 ? start_ : start_ + punch_ * k);
+    Write(k == 0 ? start_ : start_ + punch_ * k);
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "platform/Tween.h"
+#include "platform/TweenAccessor.h"
 #include "platform/Vec3.h"
 
 namespace platform {
@@ -9,13 +9,9 @@ namespace platform {
 /// Knocks a value by a punch vector and lets it swing back: vibrato oscillations over the duration,
 /// the swing shrinking linearly to nothing, so it ends exactly where it started. Elasticity (0..1)
 /// is how far it swings past the start on the way back: 0 never crosses it, 1 mirrors the punch.
-class TweenPunch final : public Tween {
+class TweenPunch final : public TweenAccessor<Vec3> {
 public:
-    using Getter = std::function<Vec3()>;
-    using Setter = std::function<void(Vec3)>;
-
     TweenPunch(Getter getter, Setter setter, Vec3 punch, float duration, int vibrato, float elasticity);
-    void Release() override;
 
     /// Offset from the start, as a fraction of the punch vector, at eased progress e.
     static float Offset(double e, int vibrato, float elasticity);
@@ -25,8 +21,6 @@ protected:
     void Apply(double e) override;
 
 private:
-    Getter getter_;
-    Setter setter_;
     Vec3 start_;
     Vec3 punch_;
     int vibrato_;

@@ -7,11 +7,7 @@
 namespace platform {
 namespace {
 
-// a * (1 - e) + b * e lands exactly on b at e = 1 and on a at e = 0; a + (b - a) * e may not.
-float Blend(float a, float b, double e) {
-    float f = static_cast<float>(e);
-    return a * (1 - f) + b * f;
-}
+float Blend(float a, float b, double e) { return TweenBlend(a, b, e); }
 int64_t Blend(int64_t a, int64_t b, double e) {
     if (e == 1.0) return b;
     if (e == 0.0) return a;
@@ -24,23 +20,16 @@ Vec3 Blend(Vec3 a, Vec3 b, double e) { return {Blend(a.x, b.x, e), Blend(a.y, b.
 
 template <class T>
 TweenValue<T>::TweenValue(Getter getter, Setter setter, T endValue, float duration)
-    : Tween(duration), getter_(std::move(getter)), setter_(std::move(setter)), end_(endValue) {}
-
-template <class T>
-void TweenValue<T>::Release() {
-    Tween::Release();
-    getter_ = nullptr;
-    setter_ = nullptr;
-}
+    : TweenAccessor<T>(std::move(getter), std::move(setter), duration), end_(endValue) {}
 
 template <class T>
 void TweenValue<T>::Begin() {
-    if (getter_) start_ = getter_();
+    this->Read(start_);
 }
 
 template <class T>
 void TweenValue<T>::Apply(double e) {
-    if (setter_) setter_(Blend(start_, end_, e));
+    this->Write(Blend(start_, end_, e));
 }
 
 template class TweenValue<float>;

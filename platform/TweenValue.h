@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/Tween.h"
+#include "platform/TweenAccessor.h"
 #include "platform/Vec2.h"
 #include "platform/Vec3.h"
 
@@ -11,21 +11,18 @@ namespace platform {
 /// Tweens any value reached through a getter/setter pair from where it is (read when the tween
 /// first runs) to an end value. Made for float, int64_t (rounded), Vec2 and Vec3.
 template <class T>
-class TweenValue final : public Tween {
+class TweenValue final : public TweenAccessor<T> {
 public:
-    using Getter = std::function<T()>;
-    using Setter = std::function<void(T)>;
+    using typename TweenAccessor<T>::Getter;
+    using typename TweenAccessor<T>::Setter;
 
     TweenValue(Getter getter, Setter setter, T endValue, float duration);
-    void Release() override;
 
 protected:
     void Begin() override;
     void Apply(double e) override;
 
 private:
-    Getter getter_;
-    Setter setter_;
     T start_{};
     T end_;
 };
