@@ -4,12 +4,12 @@
 
 #include "AppOptions.h"
 #include "_Varno/Data/DataManager.h"
-#include "platform/DataDirectory.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Resources.h"
-#include "platform/World.h"
+#include "platform/io/DataDirectory.h"
+#include "platform/io/KeyValueStore.h"
+#include "platform/io/Log.h"
+#include "platform/math/Random.h"
+#include "platform/io/Resources.h"
+#include "platform/core/World.h"
 
 using namespace platform;
 

@@ -1,4 +1,4 @@
-#include "platform/Log.h"
+#include "platform/io/Log.h"
 
 // Test output shows failures, not the log lines tests provoke on purpose; LogCapture still sees them.
 namespace {

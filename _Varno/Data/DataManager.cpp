@@ -1,9 +1,9 @@
 #include "_Varno/Data/DataManager.h"
 
 #include "_Varno/Utilities/VString.h"
-#include "platform/Haptics.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
+#include "platform/services/Haptics.h"
+#include "platform/io/KeyValueStore.h"
+#include "platform/io/Log.h"
 
 namespace Varno::Data {
 namespace {

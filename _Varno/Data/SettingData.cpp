@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "_Varno/Data/DocumentReader.h"
-#include "platform/JsonWriter.h"
+#include "platform/io/JsonWriter.h"
 
 namespace Varno::Data {
 namespace {

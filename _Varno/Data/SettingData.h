@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Signal.h"
+#include "platform/core/Signal.h"
 
 namespace Varno::Data {
 

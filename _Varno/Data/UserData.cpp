@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "_Varno/Data/DocumentReader.h"
-#include "platform/JsonWriter.h"
-#include "platform/Random.h"
+#include "platform/io/JsonWriter.h"
+#include "platform/math/Random.h"
 
 namespace Varno::Data {
 namespace {

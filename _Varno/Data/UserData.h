@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Signal.h"
-#include "platform/SystemLanguage.h"
+#include "platform/core/Signal.h"
+#include "platform/io/SystemLanguage.h"
 
 namespace Varno::Data {
 

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "_Varno/CoinFX/Scripts/MinMaxInt.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/io/Log.h"
+#include "platform/io/Resources.h"
 
 namespace Varno::DataScripts {
 

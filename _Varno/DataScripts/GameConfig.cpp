@@ -5,7 +5,7 @@
 
 #include "_Varno/DataScripts/AssetReader.h"
 #include "_Varno/Utilities/VPath.h"
-#include "platform/Log.h"
+#include "platform/io/Log.h"
 
 namespace Varno::DataScripts {
 

@@ -7,8 +7,8 @@
 
 #include "_Varno/CoinFX/Scripts/MinMaxInt.h"
 #include "_Varno/DataScripts/FeatureInfo.h"
-#include "platform/SceneManager.h"
-#include "platform/SystemLanguage.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/io/SystemLanguage.h"
 
 namespace Varno::DataScripts {
 

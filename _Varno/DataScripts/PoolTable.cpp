@@ -1,7 +1,7 @@
 #include "_Varno/DataScripts/PoolTable.h"
 
 #include "_Varno/DataScripts/AssetReader.h"
-#include "platform/Log.h"
+#include "platform/io/Log.h"
 
 namespace Varno::DataScripts {
 

@@ -1,8 +1,8 @@
 #include "_Varno/DataScripts/SoundTable.h"
 
 #include "_Varno/DataScripts/AssetReader.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/io/Log.h"
+#include "platform/math/Random.h"
 
 namespace Varno::DataScripts {
 

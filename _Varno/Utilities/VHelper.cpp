@@ -8,15 +8,15 @@
 #include <memory>
 
 #include "_Varno/Utilities/VCoroutine.h"
-#include "platform/Animator.h"
-#include "platform/Camera.h"
-#include "platform/Collider.h"
-#include "platform/GameObject.h"
-#include "platform/Mathf.h"
-#include "platform/RectTransform.h"
-#include "platform/TextBase.h"
-#include "platform/Transform.h"
-#include "platform/Tweens.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/physics/Collider.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Mathf.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextBase.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/Tweens.h"
 
 namespace Varno::Utilities {
 namespace {

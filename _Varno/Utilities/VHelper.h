@@ -12,13 +12,13 @@
 
 #include "_Varno/DataScripts/EnumTable.h"
 #include "_Varno/DataScripts/FeatureType.h"
-#include "platform/Int2.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Sequence.h"
-#include "platform/Vec3.h"
+#include "platform/math/Int2.h"
+#include "platform/io/Log.h"
+#include "platform/math/Random.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/tween/Sequence.h"
+#include "platform/math/Vec3.h"
 
 namespace platform {
 class Animator;

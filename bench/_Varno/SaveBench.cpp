@@ -5,8 +5,8 @@
 #include <string>
 
 #include "_Varno/Data/DataManager.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
+#include "platform/io/KeyValueStore.h"
+#include "platform/io/Log.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "_Varno/DataScripts/GameConfig.h"
 #include "_Varno/DataScripts/GameData.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "platform/io/Log.h"
+#include "platform/io/Resources.h"
 
 namespace Varno::testing {
 

@@ -2,9 +2,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/SceneManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/WorldFixture.h"
 
 namespace Varno::testing {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/World.h"
+#include "platform/core/GameObject.h"
+#include "platform/io/Log.h"
+#include "platform/core/World.h"
 
 namespace platform::testing {
 

@@ -1,6 +1,6 @@
 #include "_Varno/CoinFX/Scripts/MinMaxFloat.h"
 
-#include "platform/Random.h"
+#include "platform/math/Random.h"
 
 float MinMaxFloat::RandomValue() const {
     float v = platform::Random::Range(min, max);

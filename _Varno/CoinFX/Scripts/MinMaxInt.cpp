@@ -1,6 +1,6 @@
 #include "_Varno/CoinFX/Scripts/MinMaxInt.h"
 
-#include "platform/Random.h"
+#include "platform/math/Random.h"
 
 int32_t MinMaxInt::RandomValue() const { return platform::Random::Range(min, max); }
 

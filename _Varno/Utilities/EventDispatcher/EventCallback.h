@@ -7,7 +7,7 @@
 #include <typeinfo>
 #include <utility>
 
-#include "platform/Ref.h"
+#include "platform/core/Ref.h"
 
 namespace Varno::Utilities::EventDispatcher {
 

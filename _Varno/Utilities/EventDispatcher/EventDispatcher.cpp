@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "_Varno/Utilities/VLog.h"
-#include "platform/GameObject.h"
-#include "platform/World.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 
 namespace Varno::Utilities::EventDispatcher {
 

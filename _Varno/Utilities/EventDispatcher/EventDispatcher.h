@@ -5,8 +5,8 @@
 
 #include "_Varno/Utilities/EventDispatcher/EventCallback.h"
 #include "_Varno/Utilities/EventDispatcher/EventID.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace Varno::Utilities::EventDispatcher {
 

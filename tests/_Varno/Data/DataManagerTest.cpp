@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "_Varno/Data/SaveDataFixture.h"
-#include "platform/Haptics.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
+#include "platform/services/Haptics.h"
+#include "platform/io/KeyValueStore.h"
+#include "platform/io/Log.h"
 
 namespace Varno::testing {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "_Varno/Data/DataManager.h"
-#include "platform/Haptics.h"
-#include "platform/KeyValueStore.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/services/Haptics.h"
+#include "platform/io/KeyValueStore.h"
+#include "platform/io/Log.h"
+#include "platform/math/Random.h"
 
 namespace Varno::testing {
 

@@ -12,7 +12,7 @@
 
 #include "_Varno/Data/SaveDataFixture.h"
 #include "_Varno/Data/SettingData.h"
-#include "platform/Random.h"
+#include "platform/math/Random.h"
 
 namespace Varno::testing {
 namespace {

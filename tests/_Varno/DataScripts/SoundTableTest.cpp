@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "platform/io/Log.h"
+#include "platform/math/Random.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "_Varno/Utilities/Singleton.h"
 
 #include "_Varno/VarnoFixture.h"
-#include "platform/Ref.h"
-#include "platform/Scene.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 

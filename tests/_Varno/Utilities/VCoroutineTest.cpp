@@ -1,7 +1,7 @@
 #include "_Varno/Utilities/VCoroutine.h"
 
 #include "_Varno/VarnoFixture.h"
-#include "platform/Routine.h"
+#include "platform/core/Routine.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "_Varno/Utilities/VHelper.h"
-#include "platform/Animator.h"
-#include "platform/BoxCollider.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Text.h"
-#include "platform/Tweens.h"
+#include "platform/render/Animator.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/tween/Tweens.h"
 #include "platform/WorldFixture.h"
 
 namespace Varno::Utilities {

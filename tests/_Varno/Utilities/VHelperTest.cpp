@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Random.h"
+#include "platform/math/Random.h"
 
 namespace Varno::Utilities {
 namespace {

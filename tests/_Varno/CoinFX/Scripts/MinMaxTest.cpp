@@ -2,7 +2,7 @@
 
 #include "_Varno/CoinFX/Scripts/MinMaxFloat.h"
 #include "_Varno/CoinFX/Scripts/MinMaxInt.h"
-#include "platform/Random.h"
+#include "platform/math/Random.h"
 
 namespace {
 

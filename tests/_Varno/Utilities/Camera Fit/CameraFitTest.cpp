@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "_Varno/VarnoFixture.h"
-#include "platform/Camera.h"
-#include "platform/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Screen.h"
 
 namespace {
 

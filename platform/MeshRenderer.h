@@ -1,9 +1,0 @@
-#pragma once
-#include "platform/Renderer.h"
-
-namespace platform {
-
-/// A rigid drawn object (a board, a cell, a gate).
-class MeshRenderer : public Renderer {};
-
-}  // namespace platform

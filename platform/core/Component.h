@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/core/EngineObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+
+namespace platform {
+
+class GameObject;
+class Transform;
+class Collider;
+
+/// Base of every behaviour. Hooks are called by the world at the lifecycle moments their names say.
+class Component : public EngineObject {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    bool enabled() const { return enabled_; }
+    /// Enabling runs OnEnable (and Awake the first time) when the object is active; disabling runs OnDisable.
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    bool awoken() const { return awoken_; }
+    bool started() const { return started_; }
+
+    /// Starts a routine hosted by this component; it runs at once up to its first wait.
+    /// On an inactive host nothing starts (a warning is logged) and the handle is empty.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle& handle);
+    void StopAllCoroutines();
+
+    // Lifecycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() { flags_ |= kNoUpdate; }
+    virtual void LateUpdate() { flags_ |= kNoLateUpdate; }
+    virtual void FixedUpdate() { flags_ |= kNoFixedUpdate; }
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    /// Editor validation: no editor here, so builders and loaders call it where references are filled.
+    virtual void OnValidate() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+
+private:
+    friend class GameObject;
+    friend class World;
+
+    // Set by the base hook bodies: a component that does not override a per-frame hook leaves the list.
+    static constexpr uint8_t kNoUpdate = 1, kNoLateUpdate = 2, kNoFixedUpdate = 4;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool destroyQueued_ = false;
+    bool destroying_ = false;
+    bool enableHeard_ = false;  // OnEnable ran and OnDisable has not: the disable hook pairs with it
+    uint8_t flags_ = 0;
+};
+
+}  // namespace platform

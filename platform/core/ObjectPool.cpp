@@ -1,0 +1,74 @@
+#include "platform/core/ObjectPool.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/io/Log.h"
+#include "platform/core/World.h"
+
+namespace platform {
+
+ObjectPool& ObjectPool::Instance() { return World::Get().system<ObjectPool>(); }
+
+GameObject* ObjectPool::Spawn(const Prefab& prefab, Transform* parent) {
+    if (!prefab.valid()) {
+        Log::Error("Cannot spawn from an empty template");
+        return nullptr;
+    }
+    auto found = pools_.find(prefab.key());
+    if (found != pools_.end()) {
+        Pool& pool = found->second;
+        while (!pool.stored.empty()) {
+            Ref<GameObject> ref = pool.stored.back();
+            pool.stored.pop_back();
+            GameObject* o = ref.get();
+            if (!o) continue;  // died with its scene
+            Transform& t = o->transform();
+            t.SetParent(parent, false);
+            t.setLocalPosition(pool.localPosition);
+            t.setLocalRotation(pool.localRotation);
+            t.setLocalScale(pool.localScale);
+            spawned_[o->instanceId()].stored = false;
+            o->SetActive(true);
+            return ref.get();
+        }
+    }
+    GameObject* o = prefab.Instantiate(parent);
+    if (!o) return nullptr;
+    if (found == pools_.end()) {
+        Pool& pool = pools_[prefab.key()];
+        pool.localPosition = o->transform().localPosition();
+        pool.localRotation = o->transform().localRotation();
+        pool.localScale = o->transform().localScale();
+    }
+    spawned_[o->instanceId()] = {prefab.key(), false};
+    // A spawn is always live, also from a template authored inactive.
+    Ref<GameObject> ref(o);
+    if (!o->activeSelf()) o->SetActive(true);
+    return ref.get();
+}
+
+void ObjectPool::Despawn(GameObject* object) {
+    if (!object) return;
+    auto it = spawned_.find(object->instanceId());
+    if (it == spawned_.end()) {
+        Log::Warning("\"" + object->name() + "\" did not come from the pool; destroying it instead");
+        GameObject::Destroy(object);
+        return;
+    }
+    if (it->second.stored) {
+        Log::Warning("\"" + object->name() + "\" was already returned to the pool");
+        return;
+    }
+    it->second.stored = true;
+    object->SetActive(false);
+    pools_[it->second.key].stored.emplace_back(object);
+}
+
+size_t ObjectPool::storedCount(const Prefab& prefab) const {
+    auto it = pools_.find(prefab.key());
+    if (it == pools_.end()) return 0;
+    size_t n = 0;
+    for (auto& r : it->second.stored) n += bool(r);
+    return n;
+}
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/math/Quat.h"
+#include "platform/math/Vec3.h"
+
+namespace platform {
+
+class Transform;
+
+/// A template as a recipe: instantiating builds a fresh object tree and wakes it.
+/// The recipe fills in the root it is given (components, children, local values); leaving the
+/// root inactive authors an inactive template.
+class Prefab {
+public:
+    using Recipe = std::function<void(GameObject& root)>;
+
+    Prefab() = default;
+    Prefab(std::string name, Recipe recipe);
+
+    const std::string& name() const { return name_; }
+    bool valid() const { return recipe_ != nullptr; }
+    /// Same recipe: copies share their template's identity.
+    bool operator==(const Prefab& o) const { return recipe_ == o.recipe_; }
+    const void* key() const { return recipe_.get(); }
+
+    /// A copy under parent keeping the template's local values; its creation hooks run inside the call.
+    GameObject* Instantiate(Transform* parent = nullptr) const;
+    /// A copy placed at a world position and rotation.
+    GameObject* Instantiate(Vec3 position, Quat rotation, Transform* parent = nullptr) const;
+    /// The copy's component of type T (the template's "main" component).
+    template <class T>
+    T* InstantiateAs(Transform* parent = nullptr) const {
+        GameObject* o = Instantiate(parent);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+
+private:
+    GameObject* Build(Transform* parent, const Vec3* position, const Quat* rotation) const;
+
+    std::string name_;
+    std::shared_ptr<const Recipe> recipe_;
+};
+
+}  // namespace platform

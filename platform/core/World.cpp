@@ -1,0 +1,203 @@
+#include "platform/core/World.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/io/Log.h"
+#include "platform/tween/TweenManager.h"
+
+namespace platform {
+namespace {
+World* g_current = nullptr;
+}
+
+World::World()
+    : scenes_(std::make_unique<SceneManager>()), tweens_(std::make_unique<TweenManager>()) {
+    previous_ = g_current;
+    g_current = this;
+}
+
+World::~World() {
+    // Scenes go first, while routines, tweens and systems can still hear about it.
+    scenes_->UnloadAll();
+    routines_.Clear();
+    tweens_->KillAll();
+    systems_.clear();
+    scenes_.reset();
+    g_current = previous_;
+}
+
+World& World::Get() {
+    if (!g_current) {
+        // Engine calls outside a world are a programming error; keep one around rather than crash.
+        static World fallback;
+        return fallback;
+    }
+    return *g_current;
+}
+
+bool World::HasCurrent() { return g_current != nullptr; }
+
+void World::AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system) {
+    if (systems_.size() >= kMaxSystems) Log::Error("Too many world systems; the newest one is not stepped");
+    int order = system->order();
+    auto it = std::find_if(systems_.begin(), systems_.end(),
+                           [order](const SystemSlot& s) { return s.system->order() > order; });
+    systems_.insert(it, SystemSlot{type, std::move(system)});
+}
+
+void World::QueueStart(Component& c) {
+    if (c.started_ || c.startQueued_) return;
+    c.startQueued_ = true;
+    startQueue_.emplace_back(&c);
+}
+
+void World::RunStartPass() {
+    // Components woken during the pass get their Start in the same pass.
+    for (size_t i = 0; i < startQueue_.size(); ++i) {
+        Component* c = startQueue_[i].get();
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->started_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        Ref<Component> ref(c);
+        updateList_.push_back(ref);
+        lateList_.push_back(ref);
+        fixedList_.push_back(ref);
+        c->Start();
+    }
+    startQueue_.clear();
+}
+
+template <class Fn>
+void World::ForEachSystem(Fn&& fn) {
+    // A system made during the pass (first use from inside another) joins the next one.
+    WorldSystem* snapshot[kMaxSystems];
+    size_t n = std::min(systems_.size(), kMaxSystems);
+    for (size_t i = 0; i < n; ++i) snapshot[i] = systems_[i].system.get();
+    for (size_t i = 0; i < n; ++i) fn(*snapshot[i]);
+}
+
+template <class Fn>
+void World::ForEachStarted(std::vector<Ref<Component>>& list, uint8_t skipFlag, Fn&& fn) {
+    // Components started during the pass join next frame.
+    size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = list[i].get();
+        if (c && !(c->flags_ & skipFlag) && c->enabled_ && c->owner_->activeInHierarchy()) fn(*c);
+    }
+}
+
+void World::Step(float realDelta) {
+    if (realDelta < 0) realDelta = 0;
+    unscaledDeltaTime_ = realDelta;
+    deltaTime_ = std::min(realDelta, kMaxGameDelta) * timeScale_;
+    realTime_ += unscaledDeltaTime_;
+    gameTime_ += deltaTime_;
+    ++frameCount_;
+    inFrame_ = true;
+
+    ForEachSystem([&](WorldSystem& s) { s.BeginFrame(); });
+    RunStartPass();
+
+    while (fixedTime_ + kFixedDeltaTime <= gameTime_ + 1e-9) {
+        fixedTime_ += kFixedDeltaTime;
+        ForEachSystem([&](WorldSystem& s) { s.FixedStep(); });
+        ForEachStarted(fixedList_, Component::kNoFixedUpdate, [](Component& c) { c.FixedUpdate(); });
+    }
+
+    RunStartPass();
+    ForEachStarted(updateList_, Component::kNoUpdate, [](Component& c) { c.Update(); });
+    routines_.Tick(frameCount_);
+    tweens_->Tick(deltaTime_, unscaledDeltaTime_);
+    ForEachStarted(lateList_, Component::kNoLateUpdate, [](Component& c) { c.LateUpdate(); });
+
+    inEndOfFrame_ = true;
+    routines_.TickEndOfFrame(frameCount_);
+    inEndOfFrame_ = false;
+
+    FlushDestroys();
+    inFrame_ = false;
+    scenes_->Tick();
+    ForEachSystem([&](WorldSystem& s) { s.Render(); });
+}
+
+void World::RunFrames(int frames, float delta) {
+    for (int i = 0; i < frames; ++i) Step(delta);
+}
+
+void World::RunRealtime(const std::function<bool()>& keepRunning) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (keepRunning()) {
+        auto now = Clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        Step(dt);
+        if (targetFrameRate > 0 && vSyncCount == 0) {
+            auto frameEnd = now + std::chrono::duration<double>(1.0 / targetFrameRate);
+            std::this_thread::sleep_until(frameEnd);
+        }
+    }
+}
+
+void World::QueueDestroy(GameObject& o) { destroyObjects_.emplace_back(&o); }
+void World::QueueDestroy(Component& c) { destroyComponents_.emplace_back(&c); }
+
+void World::FlushDestroys() {
+    // A destroy hook may queue more destroys: keep going until the queues are empty.
+    while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+        auto objects = std::move(destroyObjects_);
+        auto components = std::move(destroyComponents_);
+        destroyObjects_.clear();
+        destroyComponents_.clear();
+        for (auto& c : components)
+            if (c) GameObject::DestroyImmediate(c.get());
+        for (auto& o : objects)
+            if (o) GameObject::DestroyImmediate(o.get());
+    }
+    // Drop the dead, and those whose hook turned out to be the empty base one.
+    auto prune = [](std::vector<Ref<Component>>& list, uint8_t flag) {
+        std::erase_if(list, [flag](const Ref<Component>& r) {
+            Component* c = r.get();
+            return !c || (c->flags_ & flag);
+        });
+    };
+    prune(updateList_, Component::kNoUpdate);
+    prune(lateList_, Component::kNoLateUpdate);
+    prune(fixedList_, Component::kNoFixedUpdate);
+}
+
+void World::NotifyDeactivated(GameObject& o) {
+    for (auto& c : o.components())
+        if (c) routines_.StopAll(*c);
+    ForEachSystem([&](WorldSystem& s) { s.OnObjectDeactivated(o); });
+}
+
+void World::Broadcast(const std::function<void(Component&)>& fn) {
+    std::vector<Ref<Component>> all;
+    auto collect = [&all](GameObject* root) {
+        for (Component* c : root->GetComponentsInChildren<Component>(true))
+            if (c->awoken()) all.emplace_back(c);
+    };
+    for (auto& s : scenes_->loadedScenes())
+        for (GameObject* r : s->GetRootGameObjects()) collect(r);
+    for (GameObject* r : scenes_->survivors().GetRootGameObjects()) collect(r);
+    for (auto& r : all)
+        if (r) fn(*r);
+}
+
+void World::SendApplicationPause(bool paused) {
+    Broadcast([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void World::Quit() {
+    if (quitting_) return;
+    quitting_ = true;
+    Broadcast([](Component& c) { c.OnApplicationQuit(); });
+}
+
+}  // namespace platform

@@ -1,0 +1,231 @@
+#include "platform/physics/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+
+namespace platform {
+
+Physics::~Physics() {
+    for (Collider* c : colliders_) {
+        c->physics_ = nullptr;
+        c->slot_ = -1;
+    }
+}
+
+bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask, RaycastHit& hit) {
+    return World::Get().system<Physics>().RaycastNearest(ray, maxDistance, layerMask, hit);
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit) {
+    return Raycast(ray, kInfinity, LayerMask::kDefaultRaycastLayers, hit);
+}
+
+bool Physics::RaycastNearest(const Ray& ray, float maxDistance, int layerMask, RaycastHit& hit) const {
+    RaycastHit best, candidate;
+    bool found = false;
+    float reach = maxDistance;
+    for (Collider* c : colliders_) {
+        if (!LayerMask::Contains(layerMask, c->layer())) continue;
+        if (c->Raycast(ray, candidate, reach) && (!found || candidate.distance < best.distance)) {
+            best = candidate;
+            reach = candidate.distance;
+            found = true;
+        }
+    }
+    if (found) hit = best;
+    return found;
+}
+
+void Physics::Register(Collider& c) {
+    if (c.physics_) return;
+    c.physics_ = this;
+    c.slot_ = static_cast<int>(colliders_.size());
+    colliders_.push_back(&c);
+}
+
+void Physics::Unregister(Collider& c, bool tell) {
+    if (c.physics_ != this) return;
+    int slot = c.slot_;
+    colliders_[slot] = colliders_.back();
+    colliders_[slot]->slot_ = slot;
+    colliders_.pop_back();
+    c.physics_ = nullptr;
+    c.slot_ = -1;
+
+    uint64_t id = c.instanceId();
+    auto ends = std::stable_partition(pairs_.begin(), pairs_.end(),
+                                      [id](const Pair& p) { return p.lo != id && p.hi != id; });
+    if (ends == pairs_.end()) return;
+    if (!tell) {
+        pairs_.erase(ends, pairs_.end());
+        return;
+    }
+    ended_.insert(ended_.end(), ends, pairs_.end());
+    pairs_.erase(ends, pairs_.end());
+    // A collider switched off on an active object says so now; a leaving object waits until all of
+    // its components have heard they are disabled (OnObjectDeactivated follows at once).
+    if (c.gameObject().activeInHierarchy()) FlushEndedPairs();
+}
+
+void Physics::OnObjectDeactivated(GameObject&) { FlushEndedPairs(); }
+
+void Physics::FlushEndedPairs() {
+    // Exit handlers may end more overlaps; those are told in the next round.
+    while (!ended_.empty()) {
+        std::vector<Pair> batch = std::move(ended_);
+        ended_.clear();
+        std::sort(batch.begin(), batch.end());
+        for (Pair& p : batch) TellExit(p);
+    }
+}
+
+void Physics::TellExit(Pair& p) {
+    Collider* a = p.a.get();
+    Collider* b = p.b.get();
+    if (a && b && p.toldA) Tell(*a, *b, false);
+    a = p.a.get();
+    b = p.b.get();
+    if (a && b && p.toldB) Tell(*b, *a, false);
+}
+
+void Physics::TellEnter(const Pair& key) {
+    auto it = FindPair(key);
+    if (it == pairs_.end()) return;
+    it->toldA = true;
+    Collider* a = key.a.get();
+    Collider* b = key.b.get();
+    Tell(*a, *b, true);
+    // The first handler may have ended the overlap (then the second side never hears of it).
+    it = FindPair(key);
+    if (it == pairs_.end() || !(a = key.a.get()) || !(b = key.b.get())) return;
+    it->toldB = true;
+    Tell(*b, *a, true);
+}
+
+void Physics::Tell(Collider& receiver, Collider& other, bool enter) {
+    Ref<GameObject> object(&receiver.gameObject());
+    if (!object->activeInHierarchy()) return;
+    Ref<Collider> otherRef(&other);
+    std::vector<Ref<Component>> comps(object->components().begin(), object->components().end());
+    for (auto& r : comps) {
+        // A handler may destroy either side or deactivate this one.
+        if (!object || !otherRef || !object->activeInHierarchy()) break;
+        Component* c = r.get();
+        if (!c || !c->awoken()) continue;
+        if (enter)
+            c->OnTriggerEnter(other);
+        else
+            c->OnTriggerExit(other);
+    }
+}
+
+Physics::Pair Physics::MakePair(Collider& x, Collider& y) {
+    Pair p;
+    bool xFirst = x.instanceId() < y.instanceId();
+    Collider& a = xFirst ? x : y;
+    Collider& b = xFirst ? y : x;
+    p.lo = a.instanceId();
+    p.hi = b.instanceId();
+    p.a = Ref<Collider>(&a);
+    p.b = Ref<Collider>(&b);
+    return p;
+}
+
+std::vector<Physics::Pair>::iterator Physics::FindPair(const Pair& key) {
+    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key);
+    return it != pairs_.end() && it->lo == key.lo && it->hi == key.hi ? it : pairs_.end();
+}
+
+bool Physics::AreOverlapping(const Collider& a, const Collider& b) const {
+    Pair key;
+    key.lo = std::min(a.instanceId(), b.instanceId());
+    key.hi = std::max(a.instanceId(), b.instanceId());
+    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key);
+    return it != pairs_.end() && it->lo == key.lo && it->hi == key.hi;
+}
+
+bool Physics::BoxesOverlap(const Collider::WorldBox& a, const Collider::WorldBox& b) {
+    // Separating axes of two parallelepipeds: the face normals of each, and the edge crosses.
+    Vec3 axes[15];
+    int n = 0;
+    for (int i = 0; i < 3; ++i) axes[n++] = Vec3::Cross(a.axes[(i + 1) % 3], a.axes[(i + 2) % 3]);
+    for (int i = 0; i < 3; ++i) axes[n++] = Vec3::Cross(b.axes[(i + 1) % 3], b.axes[(i + 2) % 3]);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) axes[n++] = Vec3::Cross(a.axes[i], b.axes[j]);
+    Vec3 between = b.center - a.center;
+    for (const Vec3& l : axes) {
+        float len2 = l.sqrMagnitude();
+        if (len2 < 1e-12f) continue;  // parallel edges or a flat side: covered by the other axes
+        float ra = std::fabs(Vec3::Dot(a.axes[0], l)) + std::fabs(Vec3::Dot(a.axes[1], l)) +
+                   std::fabs(Vec3::Dot(a.axes[2], l));
+        float rb = std::fabs(Vec3::Dot(b.axes[0], l)) + std::fabs(Vec3::Dot(b.axes[1], l)) +
+                   std::fabs(Vec3::Dot(b.axes[2], l));
+        float gap = std::fabs(Vec3::Dot(between, l)) - ra - rb;
+        if (gap > -kContactTolerance * std::sqrt(len2)) return false;
+    }
+    return true;
+}
+
+void Physics::FindOverlaps(std::vector<Pair>& found) {
+    found.clear();
+    proxies_.clear();
+    shapes_.clear();
+    bool anyTrigger = false;
+    for (Collider* c : colliders_) {
+        Shape s{c, &c->gameObject(), c->worldBox()};
+        Vec3 e;
+        for (const Vec3& a : s.box.axes) e += Vec3{std::fabs(a.x), std::fabs(a.y), std::fabs(a.z)};
+        bool trigger = c->isTrigger();
+        anyTrigger = anyTrigger || trigger;
+        proxies_.push_back({s.box.center - e, s.box.center + e, static_cast<uint32_t>(shapes_.size()), trigger});
+        shapes_.push_back(s);
+    }
+    if (!anyTrigger) return;
+    // Sort and sweep along X.
+    std::sort(proxies_.begin(), proxies_.end(), [](const Proxy& x, const Proxy& y) { return x.min.x < y.min.x; });
+    for (size_t i = 0; i < proxies_.size(); ++i) {
+        const Proxy& p = proxies_[i];
+        for (size_t j = i + 1; j < proxies_.size() && proxies_[j].min.x <= p.max.x; ++j) {
+            const Proxy& q = proxies_[j];
+            if (p.min.z > q.max.z || q.min.z > p.max.z || p.min.y > q.max.y || q.min.y > p.max.y) continue;
+            if (!p.trigger && !q.trigger) continue;
+            const Shape& sp = shapes_[p.index];
+            const Shape& sq = shapes_[q.index];
+            if (sp.owner == sq.owner || !BoxesOverlap(sp.box, sq.box)) continue;
+            found.push_back(MakePair(*sp.collider, *sq.collider));
+        }
+    }
+    std::sort(found.begin(), found.end());
+}
+
+void Physics::FixedStep() {
+    FlushEndedPairs();
+    FindOverlaps(found_);
+    // Copies: handlers may move, disable or destroy colliders while we tell them.
+    std::vector<Pair> exits, enters;
+    std::set_difference(pairs_.begin(), pairs_.end(), found_.begin(), found_.end(), std::back_inserter(exits));
+    std::set_difference(found_.begin(), found_.end(), pairs_.begin(), pairs_.end(), std::back_inserter(enters));
+
+    for (Pair& p : exits) {
+        auto it = FindPair(p);
+        if (it == pairs_.end()) continue;  // already ended by a leaving collider
+        Pair ending = *it;
+        pairs_.erase(it);
+        TellExit(ending);
+    }
+    for (Pair& p : enters) {
+        Collider* a = p.a.get();
+        Collider* b = p.b.get();
+        // Only colliders still taking part begin an overlap.
+        if (!a || !b || a->physics_ != this || b->physics_ != this) continue;
+        auto it = std::lower_bound(pairs_.begin(), pairs_.end(), p);
+        if (it != pairs_.end() && it->lo == p.lo && it->hi == p.hi) continue;
+        pairs_.insert(it, p);
+        TellEnter(p);
+    }
+}
+
+}  // namespace platform

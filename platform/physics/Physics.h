@@ -1,0 +1,98 @@
+#pragma once
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/math/Ray.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/core/Ref.h"
+#include "platform/core/WorldSystem.h"
+
+namespace platform {
+
+class GameObject;
+
+/// A world's colliders: raycasts and trigger overlaps.
+///
+/// Overlaps are found once per fixed step, between a trigger and any other collider on another
+/// object (every layer meets every layer). Boxes that only touch (overlap by less than
+/// kContactTolerance) do not count. For each overlap that begins or ends, the components of both
+/// objects hear OnTriggerEnter / OnTriggerExit with the other collider: exits first, then enters,
+/// pairs in the order their colliders were created, the older collider's object first. Every
+/// component of an active object is told, enabled or not; an object that is not active is not.
+///
+/// A collider that is disabled, or whose object is deactivated or destroyed, ends its overlaps
+/// at once: the side that is still active hears the exit (after the leaving object's own disable
+/// hooks have run).
+class Physics : public WorldSystem {
+public:
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    static constexpr float kContactTolerance = 1e-4f;
+
+    ~Physics() override;
+
+    /// Nearest hit in the current world, triggers included; false when nothing is hit.
+    static bool Raycast(const Ray& ray, float maxDistance, int layerMask, RaycastHit& hit);
+    /// Unlimited length against the default raycast layers.
+    static bool Raycast(const Ray& ray, RaycastHit& hit);
+
+    /// Nearest hit among this world's colliders whose object's layer is in layerMask.
+    bool RaycastNearest(const Ray& ray, float maxDistance, int layerMask, RaycastHit& hit) const;
+    /// Colliders taking part, in no particular order.
+    const std::vector<Collider*>& colliders() const { return colliders_; }
+    /// Number of overlaps currently in progress.
+    size_t overlapCount() const { return pairs_.size(); }
+    /// True when the two are overlapping as of the last trigger pass.
+    bool AreOverlapping(const Collider& a, const Collider& b) const;
+
+    /// Runs the trigger pass.
+    void FixedStep() override;
+    void OnObjectDeactivated(GameObject& object) override;
+
+private:
+    friend class Collider;
+
+    struct Pair {
+        uint64_t lo = 0, hi = 0;  // instance ids, lo < hi
+        Ref<Collider> a, b;       // a has id lo
+        bool toldA = false, toldB = false;  // which sides heard the enter
+        bool operator<(const Pair& o) const { return lo != o.lo ? lo < o.lo : hi < o.hi; }
+    };
+    /// A collider's world bounds for the sweep, kept small so sorting and sweeping stay in cache.
+    struct Proxy {
+        Vec3 min, max;
+        uint32_t index;  // into shapes_
+        bool trigger;
+    };
+    struct Shape {
+        Collider* collider;
+        const GameObject* owner;
+        Collider::WorldBox box;
+    };
+
+    void Register(Collider& c);
+    /// Ends the collider's overlaps; tell is false when it is being freed without its hooks.
+    void Unregister(Collider& c, bool tell = true);
+    /// Pairs of both colliders' ids, ordered.
+    static Pair MakePair(Collider& x, Collider& y);
+    std::vector<Pair>::iterator FindPair(const Pair& key);
+    static bool BoxesOverlap(const Collider::WorldBox& a, const Collider::WorldBox& b);
+    void FindOverlaps(std::vector<Pair>& found);
+    void FlushEndedPairs();
+    /// Exit notices to the sides that heard the enter.
+    static void TellExit(Pair& p);
+    /// Enter notices to both sides, the second only while the overlap still stands.
+    void TellEnter(const Pair& key);
+    static void Tell(Collider& receiver, Collider& other, bool enter);
+
+    std::vector<Collider*> colliders_;
+    std::vector<Pair> pairs_;       // overlaps in progress, sorted
+    std::vector<Pair> ended_;       // ended by a leaving collider, exits not yet told
+    std::vector<Proxy> proxies_;    // scratch for the trigger pass
+    std::vector<Shape> shapes_;     // scratch
+    std::vector<Pair> found_;       // scratch
+};
+
+}  // namespace platform

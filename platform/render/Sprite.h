@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/math/Vec2.h"
+
+namespace platform {
+
+/// An authored picture: its name (how the presentation layer finds the pixels) and its own size
+/// in pixels. Shared by every image that shows it (held as std::shared_ptr<Sprite>), compared by
+/// identity.
+struct Sprite {
+    static constexpr float kDefaultPixelsPerUnit = 100;
+
+    std::string name;
+    Vec2 nativeSize;
+    /// Image file under the assets folder; empty: found by name.
+    std::string texture = {};
+    /// For sprites drawn in the world: pixels per world unit.
+    float pixelsPerUnit = kDefaultPixelsPerUnit;
+
+    /// A shared sprite; a negative size is taken as zero, with a warning naming the sprite.
+    static std::shared_ptr<Sprite> Create(std::string name, Vec2 nativeSize, std::string texture = {});
+};
+
+}  // namespace platform

@@ -1,0 +1,102 @@
+#include "platform/tween/TweenManager.h"
+
+#include <algorithm>
+
+#include "platform/tween/Tween.h"
+
+namespace platform {
+
+TweenManager::~TweenManager() {
+    for (auto* list : {&active_, &pending_})
+        for (auto& t : *list)
+            if (t && !t->parent()) t->Release();
+}
+
+void TweenManager::Add(std::shared_ptr<Tween> tween) {
+    if (tween) pending_.push_back(std::move(tween));
+}
+
+void TweenManager::Adopt() {
+    for (auto& t : pending_) {
+        if (t->parent()) continue;  // joined a sequence: the sequence steps it
+        if (!t->active()) {
+            t->Release();
+            continue;
+        }
+        active_.push_back(std::move(t));
+    }
+    pending_.clear();
+}
+
+void TweenManager::Tick(float deltaTime, float unscaledDeltaTime) {
+    if (ticking_) return;
+    ticking_ = true;
+    Adopt();
+    // The list does not change during the pass: new tweens wait in pending_, ended ones stay put.
+    const size_t n = active_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Tween& t = *active_[i];
+        if (!t.active() || t.parent()) continue;
+        t.Advance(t.unscaled() ? unscaledDeltaTime : deltaTime);
+    }
+    ticking_ = false;
+    Sweep(active_);
+}
+
+void TweenManager::Sweep(std::vector<std::shared_ptr<Tween>>& list) {
+    // Stable: the survivors keep their order, so a newer tween on a value still wins over an older one.
+    size_t kept = 0;
+    for (auto& t : list) {
+        if (t->active() && !t->parent()) {
+            if (&list[kept] != &t) list[kept] = std::move(t);
+            ++kept;
+        } else if (!t->parent()) {
+            t->Release();
+        }
+    }
+    list.resize(kept);
+}
+
+void TweenManager::KillAll(bool complete) {
+    // Indexes, and sizes taken up front: completions may start tweens, which live on.
+    for (auto* list : {&active_, &pending_}) {
+        const size_t n = list->size();
+        for (size_t i = 0; i < n; ++i) {
+            Tween* t = (*list)[i].get();
+            if (!t->parent()) t->Kill(complete);
+        }
+    }
+}
+
+int TweenManager::Kill(const GameObject* object, bool complete) {
+    if (!object) return 0;
+    int killed = 0;
+    for (auto* list : {&active_, &pending_}) {
+        const size_t n = list->size();
+        for (size_t i = 0; i < n; ++i) {
+            Tween* t = (*list)[i].get();
+            if (t->parent() || !t->active() || !t->AimsAt(object)) continue;
+            t->Kill(complete);
+            ++killed;
+        }
+    }
+    return killed;
+}
+
+bool TweenManager::IsTweening(const GameObject* object) const {
+    if (!object) return false;
+    for (const auto* list : {&active_, &pending_})
+        for (const auto& t : *list)
+            if (!t->parent() && t->active() && t->AimsAt(object)) return true;
+    return false;
+}
+
+size_t TweenManager::count() const {
+    size_t n = 0;
+    for (const auto* list : {&active_, &pending_})
+        for (const auto& t : *list)
+            if (!t->parent() && t->active()) ++n;
+    return n;
+}
+
+}  // namespace platform

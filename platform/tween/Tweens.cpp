@@ -1,0 +1,127 @@
+#include "platform/tween/Tweens.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/TweenJump.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/tween/TweenPath.h"
+#include "platform/tween/TweenPunch.h"
+#include "platform/tween/TweenSequence.h"
+#include "platform/core/World.h"
+
+namespace platform {
+namespace {
+
+// Transform accessors for the tween kinds; the tween's target keeps t from being used once freed.
+std::function<Vec3()> PositionGetter(Transform* t) { return [t] { return t->position(); }; }
+std::function<void(Vec3)> PositionSetter(Transform* t) { return [t](Vec3 v) { t->setPosition(v); }; }
+std::function<Vec3()> LocalPositionGetter(Transform* t) { return [t] { return t->localPosition(); }; }
+std::function<void(Vec3)> LocalPositionSetter(Transform* t) { return [t](Vec3 v) { t->setLocalPosition(v); }; }
+std::function<Vec3()> ScaleGetter(Transform* t) { return [t] { return t->localScale(); }; }
+std::function<void(Vec3)> ScaleSetter(Transform* t) { return [t](Vec3 v) { t->setLocalScale(v); }; }
+
+}  // namespace
+
+TweenHandle Tweens::Schedule(std::shared_ptr<Tween> tween, GameObject* target) {
+    if (target) tween->SetTarget(target);
+    World::Get().tweens().Add(tween);
+    return TweenHandle(std::move(tween));
+}
+
+TweenHandle Tweens::Move(Transform& t, Vec3 endValue, float duration) {
+    return Schedule(std::make_shared<TweenValue<Vec3>>(PositionGetter(&t), PositionSetter(&t), endValue, duration),
+                    &t.gameObject());
+}
+
+TweenHandle Tweens::LocalMove(Transform& t, Vec3 endValue, float duration) {
+    return Schedule(
+        std::make_shared<TweenValue<Vec3>>(LocalPositionGetter(&t), LocalPositionSetter(&t), endValue, duration),
+        &t.gameObject());
+}
+
+TweenHandle Tweens::LocalMoveY(Transform& t, float endY, float duration) {
+    Transform* tp = &t;
+    return Schedule(std::make_shared<TweenValue<float>>(
+                        [tp] { return tp->localPosition().y; },
+                        [tp](float y) {
+                            Vec3 p = tp->localPosition();
+                            p.y = y;
+                            tp->setLocalPosition(p);
+                        },
+                        endY, duration),
+                    &t.gameObject());
+}
+
+TweenHandle Tweens::Scale(Transform& t, Vec3 endValue, float duration) {
+    return Schedule(std::make_shared<TweenValue<Vec3>>(ScaleGetter(&t), ScaleSetter(&t), endValue, duration),
+                    &t.gameObject());
+}
+
+TweenHandle Tweens::Scale(Transform& t, float endValue, float duration) {
+    return Scale(t, Vec3{endValue, endValue, endValue}, duration);
+}
+
+TweenHandle Tweens::PunchPosition(Transform& t, Vec3 punch, float duration, int vibrato, float elasticity) {
+    return Schedule(std::make_shared<TweenPunch>(PositionGetter(&t), PositionSetter(&t), punch, duration, vibrato,
+                                                 elasticity),
+                    &t.gameObject());
+}
+
+TweenHandle Tweens::PunchLocalPosition(Transform& t, Vec3 punch, float duration, int vibrato, float elasticity) {
+    return Schedule(std::make_shared<TweenPunch>(LocalPositionGetter(&t), LocalPositionSetter(&t), punch, duration,
+                                                 vibrato, elasticity),
+                    &t.gameObject());
+}
+
+TweenHandle Tweens::PunchScale(Transform& t, Vec3 punch, float duration, int vibrato, float elasticity) {
+    return Schedule(
+        std::make_shared<TweenPunch>(ScaleGetter(&t), ScaleSetter(&t), punch, duration, vibrato, elasticity),
+        &t.gameObject());
+}
+
+TweenHandle Tweens::Jump(Transform& t, Vec3 endValue, float jumpPower, int numJumps, float duration) {
+    return Schedule(std::make_shared<TweenJump>(PositionGetter(&t), PositionSetter(&t), endValue, jumpPower,
+                                                numJumps, duration),
+                    &t.gameObject());
+}
+
+TweenHandle Tweens::LocalJump(Transform& t, Vec3 endValue, float jumpPower, int numJumps, float duration) {
+    return Schedule(std::make_shared<TweenJump>(LocalPositionGetter(&t), LocalPositionSetter(&t), endValue,
+                                                jumpPower, numJumps, duration),
+                    &t.gameObject());
+}
+
+TweenHandle Tweens::Path(Transform& t, std::vector<Vec3> waypoints, float duration) {
+    return Schedule(
+        std::make_shared<TweenPath>(PositionGetter(&t), PositionSetter(&t), std::move(waypoints), duration),
+        &t.gameObject());
+}
+
+Sequence Tweens::NewSequence() {
+    auto s = std::make_shared<TweenSequence>();
+    World::Get().tweens().Add(s);
+    return Sequence(std::move(s));
+}
+
+TweenHandle Tweens::DelayedCall(float delay, std::function<void()> fn) {
+    // An empty timeline completes at its first update, which comes after its delay.
+    return NewSequence().SetDelay(delay).OnComplete(std::move(fn));
+}
+
+int Tweens::Kill(const GameObject* target, bool complete) { return World::Get().tweens().Kill(target, complete); }
+
+int Tweens::Kill(const Component* target, bool complete) {
+    return target ? Kill(&target->gameObject(), complete) : 0;
+}
+
+void Tweens::KillAll(bool complete) { World::Get().tweens().KillAll(complete); }
+
+bool Tweens::IsTweening(const GameObject* target) { return World::Get().tweens().IsTweening(target); }
+
+bool Tweens::IsTweening(const Component* target) {
+    return target && IsTweening(&target->gameObject());
+}
+
+size_t Tweens::Count() { return World::Get().tweens().count(); }
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#include "platform/ui/CanvasUpdater.h"
+
+#include <algorithm>
+
+#include "platform/ui/Canvas.h"
+
+namespace platform {
+
+void CanvasUpdater::Register(Canvas& canvas) {
+    std::erase_if(canvases_, [](const Ref<Canvas>& r) { return !r; });
+    for (auto& r : canvases_)
+        if (r.get() == &canvas) return;
+    canvases_.emplace_back(&canvas);
+}
+
+std::vector<Canvas*> CanvasUpdater::canvases() const {
+    std::vector<Canvas*> out;
+    for (auto& r : canvases_)
+        if (Canvas* c = r.get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
+    return out;
+}
+
+void CanvasUpdater::UpdateAll() {
+    for (Canvas* c : canvases()) c->UpdateLayout();
+}
+
+}  // namespace platform

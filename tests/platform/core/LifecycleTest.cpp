@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Prefab.h"
+#include "platform/WorldFixture.h"
+
+namespace platform {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+/// Writes "<object>.<hook>" for every hook it receives.
+class Recorder : public Component {
+public:
+    explicit Recorder(Journal* journal) : journal_(journal) {}
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* hook) { journal_->push_back(gameObject().name() + "." + hook); }
+    Journal* journal_;
+};
+
+class LifecycleTest : public testing::WorldFixture {
+protected:
+    Journal journal;
+    GameObject* MakeRecorded(const std::string& name, Transform* parent = nullptr) {
+        GameObject* o = Make(name, parent);
+        o->AddComponent<Recorder>(&journal);
+        return o;
+    }
+};
+
+TEST_F(LifecycleTest, HooksRunInOrderAcrossObjects) {
+    GameObject* a = MakeRecorded("A");
+    MakeRecorded("B");
+    EXPECT_EQ(journal, (Journal{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}));
+    journal.clear();
+
+    Step();
+    EXPECT_EQ(journal, (Journal{"A.Start", "B.Start", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"}));
+    journal.clear();
+
+    GameObject::Destroy(a);
+    EXPECT_TRUE(journal.empty()) << "destroy waits for the end of the frame";
+    Step();
+    EXPECT_EQ(journal, (Journal{"A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate", "A.OnDisable", "A.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {
+    struct Spawner : Component {
+        Journal* j;
+        bool done = false;
+        explicit Spawner(Journal* jj) : j(jj) {}
+        void Update() override {
+            if (done) return;
+            done = true;
+            GameObject::Create("Late")->AddComponent<Recorder>(j);
+        }
+    };
+    Make("Spawner")->AddComponent<Spawner>(&journal);
+    Step();
+    EXPECT_EQ(journal, (Journal{"Late.Awake", "Late.OnEnable"}));
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal, (Journal{"Late.Start", "Late.Update", "Late.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ActivationPropagatesThroughTheHierarchy) {
+    GameObject* root = MakeRecorded("Root");
+    GameObject* child = MakeRecorded("Child", &root->transform());
+    GameObject* grandchild = MakeRecorded("Grand", &child->transform());
+    child->SetActive(false);
+    journal.clear();
+
+    // A child made under an inactive parent sleeps: no Awake until it is in the active hierarchy.
+    GameObject* late = MakeRecorded("Late", &grandchild->transform());
+    EXPECT_TRUE(journal.empty());
+    EXPECT_FALSE(late->activeInHierarchy());
+    EXPECT_TRUE(late->activeSelf());
+
+    root->SetActive(false);
+    EXPECT_EQ(journal, (Journal{"Root.OnDisable"}));
+    journal.clear();
+    root->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"Root.OnEnable"}));
+    journal.clear();
+
+    child->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"Child.OnEnable", "Grand.OnEnable", "Late.Awake", "Late.OnEnable"}));
+    EXPECT_TRUE(late->activeInHierarchy());
+    journal.clear();
+
+    Step();
+    Journal starts;
+    for (auto& e : journal)
+        if (e.ends_with(".Start")) starts.push_back(e);
+    EXPECT_EQ(starts, (Journal{"Root.Start", "Child.Start", "Grand.Start", "Late.Start"}));
+    journal.clear();
+
+    child->SetActive(false);
+    EXPECT_EQ(journal, (Journal{"Child.OnDisable", "Grand.OnDisable", "Late.OnDisable"}));
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal, (Journal{"Root.Update", "Root.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, StartWaitsUntilTheObjectIsActive) {
+    GameObject* o = MakeRecorded("O");
+    o->SetActive(false);
+    Step(3);
+    EXPECT_EQ(journal, (Journal{"O.Awake", "O.OnEnable", "O.OnDisable"}));
+    journal.clear();
+    o->SetActive(true);
+    Step();
+    EXPECT_EQ(journal, (Journal{"O.OnEnable", "O.Start", "O.Update", "O.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyAtEndOfFrameVersusAtOnce) {
+    GameObject* parent = MakeRecorded("P");
+    GameObject* child = MakeRecorded("C", &parent->transform());
+    Ref<GameObject> parentRef(parent), childRef(child);
+    Ref<Recorder> comp(child->GetComponent<Recorder>());
+
+    GameObject::Destroy(parent);
+    EXPECT_TRUE(parentRef) << "still there until the end of the frame";
+    EXPECT_TRUE(parent->isDestroyQueued());
+    Step();
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef) << "children go with their parent";
+    EXPECT_FALSE(comp);
+
+    GameObject* now = MakeRecorded("Now");
+    Ref<GameObject> nowRef(now);
+    journal.clear();
+    GameObject::DestroyImmediate(now);
+    EXPECT_FALSE(nowRef);
+    EXPECT_EQ(journal, (Journal{"Now.OnDisable", "Now.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, ChildrenHearOfDestructionBeforeParents) {
+    GameObject* p = MakeRecorded("P");
+    MakeRecorded("C", &p->transform());
+    journal.clear();
+    GameObject::DestroyImmediate(p);
+    EXPECT_EQ(journal, (Journal{"P.OnDisable", "C.OnDisable", "C.OnDestroy", "P.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, DestroyingItselfInAwakeStopsTheRestOfItsHooks) {
+    struct SelfDestruct : Component {
+        void Awake() override { GameObject::DestroyImmediate(&gameObject()); }
+    };
+    GameObject* o = Make("Dup");
+    Ref<GameObject> ref(o);
+    o->SetActive(false);
+    o->AddComponent<SelfDestruct>();
+    o->AddComponent<Recorder>(&journal);
+    o->SetActive(true);
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(journal.empty());
+    Step();
+}
+
+// A component whose enable hook never ran must not hear the disable hook either (subscribers
+// would unsubscribe what they never subscribed).
+TEST_F(LifecycleTest, DisableHookOnlyFollowsAnEnableHook) {
+    enum class InAwake { DestroyObjectAtOnce, DeactivateObject, DisableItself };
+    struct Acts : Recorder {
+        InAwake act;
+        Acts(Journal* j, InAwake a) : Recorder(j), act(a) {}
+        void Awake() override {
+            Recorder::Awake();
+            switch (act) {  // the first case frees this component: nothing may follow it
+                case InAwake::DestroyObjectAtOnce: GameObject::DestroyImmediate(&gameObject()); break;
+                case InAwake::DeactivateObject: gameObject().SetActive(false); break;
+                case InAwake::DisableItself: SetEnabled(false); break;
+            }
+        }
+    };
+    for (InAwake act : {InAwake::DestroyObjectAtOnce, InAwake::DeactivateObject, InAwake::DisableItself}) {
+        SCOPED_TRACE(static_cast<int>(act));
+        journal.clear();
+        GameObject* o = Make("O");
+        Ref<GameObject> ref(o);
+        o->AddComponent<Acts>(&journal, act);
+        Step();
+        if (ref) GameObject::DestroyImmediate(o);
+        EXPECT_EQ(journal, (Journal{"O.Awake", "O.OnDestroy"}));
+    }
+}
+
+TEST_F(LifecycleTest, SurvivingFromAwakeKeepsTheWakeOrder) {
+    struct Keeper : Recorder {
+        using Recorder::Recorder;
+        void Awake() override {
+            Recorder::Awake();
+            GameObject::DontDestroyOnLoad(&gameObject());
+        }
+    };
+    GameObject* root = Make("Root");
+    root->SetActive(false);
+    root->AddComponent<Keeper>(&journal);
+    root->AddComponent<Recorder>(&journal);
+    Make("Child", &root->transform())->AddComponent<Recorder>(&journal);
+    root->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"Root.Awake", "Root.OnEnable", "Root.Awake", "Root.OnEnable", "Child.Awake",
+                                "Child.OnEnable"}));
+    EXPECT_EQ(root->scene(), &world().scenes().survivors());
+}
+
+TEST_F(LifecycleTest, DisabledComponentWakesButDoesNotRun) {
+    GameObject* o = Make("O");
+    o->SetActive(false);
+    auto* r = o->AddComponent<Recorder>(&journal);
+    r->SetEnabled(false);
+    o->SetActive(true);
+    Step();
+    EXPECT_EQ(journal, (Journal{"O.Awake"}));
+    journal.clear();
+    r->SetEnabled(true);
+    Step();
+    EXPECT_EQ(journal, (Journal{"O.OnEnable", "O.Start", "O.Update", "O.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, LookupsFindBaseTypesAndHonourInactive) {
+    GameObject* root = Make("Root");
+    GameObject* a = Make("A", &root->transform());
+    GameObject* b = Make("B", &a->transform());
+    auto* rb = b->AddComponent<Recorder>(&journal);
+    auto* ra = a->AddComponent<Recorder>(&journal);
+    EXPECT_EQ(b->GetComponentInParent<Recorder>(), rb);
+    EXPECT_EQ(b->GetComponentInParent<Component>(), static_cast<Component*>(&b->transform()));
+    EXPECT_EQ(root->GetComponentsInChildren<Recorder>().size(), 2u);
+    a->SetActive(false);
+    EXPECT_TRUE(root->GetComponentsInChildren<Recorder>().empty());
+    EXPECT_EQ(root->GetComponentsInChildren<Recorder>(true), (std::vector<Recorder*>{ra, rb}));
+    EXPECT_EQ(GameObject::FindObjectsOfType<Recorder>(true).size(), 2u);
+    EXPECT_EQ(GameObject::FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_EQ(GameObject::Find("Root"), root);
+    EXPECT_EQ(GameObject::Find("B"), nullptr) << "inactive objects are not found by name";
+}
+
+TEST_F(LifecycleTest, PauseAndQuitNoticesReachEveryComponent) {
+    struct Notices : Component {
+        std::vector<std::string>* j;
+        explicit Notices(std::vector<std::string>* jj) : j(jj) {}
+        void OnApplicationPause(bool p) override { j->push_back(p ? "pause" : "resume"); }
+        void OnApplicationQuit() override { j->push_back("quit"); }
+    };
+    Make("A")->AddComponent<Notices>(&journal);
+    GameObject* hidden = Make("B");
+    hidden->AddComponent<Notices>(&journal);
+    hidden->SetActive(false);  // awoken, so it still hears app notices
+    world().SendApplicationPause(true);
+    world().Quit();
+    world().Quit();
+    EXPECT_EQ(journal, (Journal{"pause", "pause", "quit", "quit"}));
+    EXPECT_TRUE(world().isQuitting());
+}
+
+TEST_F(LifecycleTest, PrefabCopiesWakeInsideTheCallWithTheirLocalValues) {
+    Prefab prefab("Car", [this](GameObject& root) {
+        root.AddComponent<Recorder>(&journal);
+        root.transform().setLocalPosition({1, 2, 3});
+        GameObject* wheel = GameObject::Create("Wheel", &root.transform());
+        wheel->AddComponent<Recorder>(&journal);
+    });
+    GameObject* parent = Make("Parent");
+    parent->transform().setPosition({10, 0, 0});
+    GameObject* copy = prefab.Instantiate(&parent->transform());
+    EXPECT_EQ(journal, (Journal{"Car.Awake", "Car.OnEnable", "Wheel.Awake", "Wheel.OnEnable"}));
+    EXPECT_EQ(copy->transform().localPosition(), Vec3(1, 2, 3));
+    EXPECT_EQ(copy->transform().position(), Vec3(11, 2, 3));
+
+    Prefab hidden("Hidden", [](GameObject& root) { root.SetActive(false); });
+    GameObject* h = hidden.Instantiate();
+    EXPECT_FALSE(h->activeSelf());
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+struct CountingSystem : WorldSystem {
+    int frames = 0;
+    void BeginFrame() override { ++frames; }
+};
+
+struct SpawningSystem : WorldSystem {
+    int order() const override { return 10; }
+    void BeginFrame() override { World::Get().system<CountingSystem>(); }
+};
+
+TEST_F(LifecycleTest, ASystemMadeDuringAPassJoinsTheNextFrame) {
+    world().system<SpawningSystem>();
+    Step();
+    auto* counting = world().findSystem<CountingSystem>();
+    ASSERT_NE(counting, nullptr);
+    EXPECT_EQ(counting->frames, 0);
+    Step();
+    EXPECT_EQ(counting->frames, 1) << "runs once per frame, not again for the system that made it";
+}
+
+}  // namespace
+}  // namespace platform
