@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -265,6 +266,35 @@ TEST_F(DataManagerTest, ProgressSurvivesARestartOnAFileStore) {
 
     Data::DataManager::ResetInstance();
     platform::KeyValueStore::SetCurrent(nullptr);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(DataManagerTest, ProgressSurvivesDamageToTheStoresKeyIndex) {
+    char pattern[] = "/tmp/varno-save-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    const std::filesystem::path file = std::filesystem::path(dir) / platform::KeyValueStore::kFileName;
+    const auto run = [&](const std::function<void(Data::DataManager&)>& play) {
+        platform::KeyValueStore::SetCurrent(platform::KeyValueStore::Open(dir));
+        play(Manager());
+        Data::DataManager::ResetInstance();
+        platform::KeyValueStore::SetCurrent(nullptr);
+    };
+    run([](Data::DataManager& dm) { dm.UserData().SetCoin(12345); });
+    // The key index is the file's last page.
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1);
+
+    for (int restart = 0; restart < 2; ++restart) {
+        SCOPED_TRACE(restart);
+        log_.Clear();
+        run([](Data::DataManager& dm) { EXPECT_EQ(dm.UserData().Coin(), 12345); });
+        EXPECT_EQ(log_.Count(LogLevel::Warning), restart == 0 ? 1 : 0);
+        if (restart == 0) {
+            EXPECT_TRUE(log_.Contains("recovered 3 records into a fresh store", LogLevel::Warning));
+        }
+        EXPECT_EQ(log_.Count(LogLevel::Error), 0);
+    }
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged"));
     std::filesystem::remove_all(dir);
 }
 
