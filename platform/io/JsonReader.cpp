@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace platform {
 namespace {
@@ -32,7 +33,9 @@ class Builder {
 public:
     using string_t = typename J::string_t;
 
-    explicit Builder(const std::vector<size_t>& drop) : drop_(drop) {}
+    /// `keep`: how many levels of containers keep their contents; those below are read and checked,
+    /// and left empty.
+    Builder(const std::vector<size_t>& drop, size_t keep) : keep_(keep), drop_(drop) {}
 
     bool null() { return Scalar(J(nullptr)); }
     bool boolean(bool v) { return Scalar(J(v)); }
@@ -61,8 +64,8 @@ public:
             overflowEnd_ = position;
             overflowToken_ = token;
             overflowOrdinal_ = ordinal_ + 1;
-            overflowMember_ = std::any_of(levels_.begin(), levels_.end(),
-                                          [](const Level& l) { return l.node->is_object(); });
+            overflowMember_ =
+                std::any_of(levels_.begin(), levels_.end(), [](const Level& l) { return l.object; });
             return false;
         }
         error_ = LibraryMessage(e);
@@ -71,7 +74,7 @@ public:
 
     J& root() { return root_; }
     bool tooDeep() const { return tooDeep_; }
-    const std::string& error() const { return error_; }
+    std::string& error() { return error_; }
     const std::string& field() const { return field_; }
     bool overflow() const { return overflow_; }
     size_t overflowEnd() const { return overflowEnd_; }
@@ -81,7 +84,9 @@ public:
 
 private:
     struct Level {
-        J* node;
+        J* node;  // null when the contents are not kept
+        bool object;
+        size_t count = 0;  // values read so far, for array indices in messages
         string_t key;
         bool hasKey = false;      // a key was read whose value is not yet complete
         bool childOpen = false;   // the last value is a container still being read
@@ -94,12 +99,12 @@ private:
         for (size_t i = 0; i < levels_.size(); ++i) {
             const Level& l = levels_[i];
             const bool last = i + 1 == levels_.size();
-            if (l.node->is_object()) {
+            if (l.object) {
                 if (!l.hasKey || (!last && !l.childOpen)) break;
                 if (!out.empty()) out += '.';
                 out += Shorten(l.key, 40);
             } else {
-                size_t index = l.node->size();
+                size_t index = l.count;
                 if (l.childOpen)
                     --index;
                 else if (!atNextValue || !last)
@@ -115,14 +120,17 @@ private:
         return out;
     }
 
-    /// Puts the next value in place. A container keeps its key for messages until it closes.
+    /// Puts the next value in place (nowhere inside contents not kept). A container keeps its key for
+    /// messages until it closes.
     J* Slot(J&& value, bool container) {
         if (levels_.empty()) {
             root_ = std::move(value);
             return &root_;
         }
         Level& top = levels_.back();
-        if (top.node->is_object()) {
+        ++top.count;
+        if (!top.node) return nullptr;
+        if (top.object) {
             J& slot = container ? (*top.node)[top.key] : (*top.node)[std::move(top.key)];
             slot = std::move(value);
             return &slot;
@@ -136,11 +144,12 @@ private:
         if (std::binary_search(drop_.begin(), drop_.end(), ordinal_)) {
             // The object member holding the number is left out once read, as if never written (so an
             // earlier value under a repeated key goes too: the last one counts). Without one, null stays.
-            const auto member = std::find_if(levels_.rbegin(), levels_.rend(),
-                                             [](const Level& l) { return l.node->is_object(); });
+            const auto member =
+                std::find_if(levels_.rbegin(), levels_.rend(), [](const Level& l) { return l.object; });
             if (member != levels_.rend() && member == levels_.rbegin()) {
-                member->node->erase(member->key);
+                if (member->node) member->node->erase(member->key);
                 member->hasKey = false;
+                ++member->count;
                 return true;
             }
             if (member != levels_.rend()) member->dropMember = true;
@@ -157,9 +166,19 @@ private:
             field_ = Field(/*atNextValue=*/true);
             return false;
         }
-        J* node = Slot(J(type), /*container=*/true);
-        if (!levels_.empty()) levels_.back().childOpen = true;
-        levels_.push_back(Level{node, {}});
+        // Inside contents not kept nothing is built, not even the empty container.
+        J* node =
+            !levels_.empty() && !levels_.back().node ? Slot(J(), true) : Slot(J(type), /*container=*/true);
+        if (levels_.empty())
+            levels_.reserve(8);
+        else
+            levels_.back().childOpen = true;
+        if (levels_.size() >= keep_) node = nullptr;
+        // A flat document's members in one allocation (an ordered object is a vector).
+        if constexpr (std::is_same_v<J, nlohmann::ordered_json>)
+            if (keep_ == 1 && levels_.empty() && type == value_t::object)
+                node->template get_ptr<typename J::object_t*>()->reserve(16);
+        levels_.push_back(Level{node, type == value_t::object, 0, {}});
         return true;
     }
 
@@ -170,13 +189,14 @@ private:
             top.childOpen = false;
             top.hasKey = false;
             if (top.dropMember) {
-                top.node->erase(top.key);
+                if (top.node) top.node->erase(top.key);
                 top.dropMember = false;
             }
         }
         return true;
     }
 
+    size_t keep_;
     const std::vector<size_t>& drop_;
     J root_;
     std::vector<Level> levels_;
@@ -194,13 +214,13 @@ private:
 std::string InField(const std::string& field) { return field.empty() ? "" : ", in field \"" + field + "\""; }
 
 template <class J>
-JsonReader::Result<J> ParseAs(std::string_view text) {
+JsonReader::Result<J> ParseAs(std::string_view text, size_t keep) {
     JsonReader::Result<J> result;
     std::string patched;  // a copy only once a number has to be left out
     std::string_view input = text;
     std::vector<size_t> drop;
     for (;;) {
-        Builder<J> builder(drop);
+        Builder<J> builder(drop, keep);
         bool ok = false;
         try {
             ok = J::sax_parse(input.data(), input.data() + input.size(), &builder,
@@ -221,7 +241,7 @@ JsonReader::Result<J> ParseAs(std::string_view text) {
             return result;
         }
         if (!builder.overflow()) {
-            result.error = builder.error() + InField(builder.field());
+            result.error = std::move(builder.error()) + InField(builder.field());
             return result;
         }
         const std::string& token = builder.overflowToken();
@@ -256,11 +276,15 @@ std::string JsonReader::Dropped::Describe() const {
 }
 
 JsonReader::Result<nlohmann::json> JsonReader::Parse(std::string_view text) {
-    return ParseAs<nlohmann::json>(text);
+    return ParseAs<nlohmann::json>(text, kMaxDepth);
 }
 
 JsonReader::Result<nlohmann::ordered_json> JsonReader::ParseOrdered(std::string_view text) {
-    return ParseAs<nlohmann::ordered_json>(text);
+    return ParseAs<nlohmann::ordered_json>(text, kMaxDepth);
+}
+
+JsonReader::Result<nlohmann::ordered_json> JsonReader::ParseTopLevel(std::string_view text) {
+    return ParseAs<nlohmann::ordered_json>(text, 1);
 }
 
 std::optional<float> JsonReader::ToFloat(double value) {

@@ -112,6 +112,21 @@ TEST(JsonReaderTest, NestingPastTheLimitIsRefusedBeforeAnythingWalksIt) {
               std::string::npos);
 }
 
+TEST(JsonReaderTest, TopLevelReadKeepsMembersInOrderAndStillChecksWhatLiesDeeper) {
+    const auto r = JsonReader::ParseTopLevel(R"({"z":{"a":[1,{"b":2}]},"Coin":5,"list":[1,2],"s":"x"})");
+    ASSERT_TRUE(r.document) << r.error;
+    EXPECT_EQ(r.document->dump(), R"({"z":{},"Coin":5,"list":[],"s":"x"})");
+
+    EXPECT_NE(JsonReader::ParseTopLevel(R"({"a":)" + Nested(300, "[", "]") + "}").error.find("nested deeper"),
+              std::string::npos);
+    const auto deepNumber = JsonReader::ParseTopLevel(R"({"a":[[1e999]],"b":1})");
+    ASSERT_TRUE(deepNumber.document);
+    EXPECT_EQ(deepNumber.document->dump(), R"({"b":1})");
+    ASSERT_EQ(deepNumber.dropped.size(), 1u);
+    EXPECT_EQ(deepNumber.dropped[0].field, "a[0][0]");
+    EXPECT_NE(JsonReader::ParseTopLevel(R"({"a":[1,}])").error.find("in field \"a[1]\""), std::string::npos);
+}
+
 TEST(JsonReaderTest, ToFloatTakesEveryNumberThatRoundsToAFiniteFloat) {
     constexpr float kMax = std::numeric_limits<float>::max();
     const struct {
