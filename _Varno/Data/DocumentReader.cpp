@@ -11,17 +11,18 @@ bool DocumentReader::Parse(std::string_view text) {
     error_.clear();
     // Saved documents are flat: what lies deeper is checked but not kept.
     auto parsed = platform::JsonReader::ParseTopLevel(text);
+    // A saved field we cannot read makes the document damaged, as a field of the wrong type does.
+    if (!parsed.dropped.empty()) {
+        doc_ = nullptr;
+        error_ = parsed.dropped.front().Describe();
+        return false;
+    }
     if (!parsed.document) {
         doc_ = nullptr;
         error_ = "not valid JSON (" + std::move(parsed.error) + ")";
         return false;
     }
     doc_ = std::move(*parsed.document);
-    // A saved field we cannot read makes the document damaged, as a field of the wrong type does.
-    if (!parsed.dropped.empty()) {
-        error_ = parsed.dropped.front().Describe();
-        return false;
-    }
     if (!doc_.is_object()) {
         error_ = std::string("not a JSON object but ") + doc_.type_name();
         return false;

@@ -37,13 +37,28 @@ public:
     /// and left empty.
     Builder(const std::vector<size_t>& drop, size_t keep) : keep_(keep), drop_(drop) {}
 
-    bool null() { return Scalar(J(nullptr)); }
-    bool boolean(bool v) { return Scalar(J(v)); }
-    bool number_integer(typename J::number_integer_t v) { return Scalar(J(v)); }
-    bool number_unsigned(typename J::number_unsigned_t v) { return Scalar(J(v)); }
-    bool number_float(typename J::number_float_t v, const string_t&) { return Scalar(J(v)); }
-    bool string(string_t& v) { return Scalar(J(std::move(v))); }
-    bool binary(typename J::binary_t& v) { return Scalar(J(std::move(v))); }
+    // Values are made only where they are kept: a string not kept costs no allocation.
+    bool null() {
+        return Scalar([] { return J(nullptr); });
+    }
+    bool boolean(bool v) {
+        return Scalar([v] { return J(v); });
+    }
+    bool number_integer(typename J::number_integer_t v) {
+        return Scalar([v] { return J(v); });
+    }
+    bool number_unsigned(typename J::number_unsigned_t v) {
+        return Scalar([v] { return J(v); });
+    }
+    bool number_float(typename J::number_float_t v, const string_t&) {
+        return Scalar([v] { return J(v); });
+    }
+    bool string(string_t& v) {
+        return Scalar([&v] { return J(std::move(v)); });
+    }
+    bool binary(typename J::binary_t& v) {
+        return Scalar([&v] { return J(std::move(v)); });
+    }
 
     bool start_object(std::size_t) { return Open(value_t::object); }
     bool start_array(std::size_t) { return Open(value_t::array); }
@@ -120,11 +135,12 @@ private:
         return out;
     }
 
-    /// Puts the next value in place (nowhere inside contents not kept). A container keeps its key for
-    /// messages until it closes.
-    J* Slot(J&& value, bool container) {
+    /// Puts the next value, made by `make`, in place; nowhere (and unmade) inside contents not kept.
+    /// A container keeps its key for messages until it closes.
+    template <class Make>
+    J* Slot(Make&& make, bool container) {
         if (levels_.empty()) {
-            root_ = std::move(value);
+            root_ = make();
             return &root_;
         }
         Level& top = levels_.back();
@@ -132,16 +148,17 @@ private:
         if (!top.node) return nullptr;
         if (top.object) {
             J& slot = container ? (*top.node)[top.key] : (*top.node)[std::move(top.key)];
-            slot = std::move(value);
+            slot = make();
             return &slot;
         }
-        top.node->push_back(std::move(value));
+        top.node->push_back(make());
         return &top.node->back();
     }
 
-    bool Scalar(J&& value) {
+    template <class Make>
+    bool Scalar(Make&& make) {
         ++ordinal_;
-        if (std::binary_search(drop_.begin(), drop_.end(), ordinal_)) {
+        if (!drop_.empty() && std::binary_search(drop_.begin(), drop_.end(), ordinal_)) {
             // The object member holding the number is left out once read, as if never written (so an
             // earlier value under a repeated key goes too: the last one counts). Without one, null stays.
             const auto member =
@@ -154,7 +171,7 @@ private:
             }
             if (member != levels_.rend()) member->dropMember = true;
         }
-        Slot(std::move(value), /*container=*/false);
+        Slot(make, /*container=*/false);
         if (!levels_.empty()) levels_.back().hasKey = false;
         return true;
     }
@@ -166,9 +183,7 @@ private:
             field_ = Field(/*atNextValue=*/true);
             return false;
         }
-        // Inside contents not kept nothing is built, not even the empty container.
-        J* node =
-            !levels_.empty() && !levels_.back().node ? Slot(J(), true) : Slot(J(type), /*container=*/true);
+        J* node = Slot([type] { return J(type); }, /*container=*/true);
         if (levels_.empty())
             levels_.reserve(8);
         else
@@ -213,14 +228,19 @@ private:
 
 std::string InField(const std::string& field) { return field.empty() ? "" : ", in field \"" + field + "\""; }
 
+/// `keep`: levels whose contents are kept; `readOn`: leave out numbers too large and read on, rather
+/// than refuse the text at the first.
 template <class J>
-JsonReader::Result<J> ParseAs(std::string_view text, size_t keep) {
+JsonReader::Result<J> ParseAs(std::string_view text, size_t keep, bool readOn) {
     JsonReader::Result<J> result;
     std::string patched;  // a copy only once a number has to be left out
     std::string_view input = text;
     std::vector<size_t> drop;
+    // Once a number too large turns up, the passes that look for the next ones build nothing; one
+    // last pass builds the document.
+    bool finding = false;
     for (;;) {
-        Builder<J> builder(drop, keep);
+        Builder<J> builder(drop, finding ? 0 : keep);
         bool ok = false;
         try {
             ok = J::sax_parse(input.data(), input.data() + input.size(), &builder,
@@ -230,6 +250,10 @@ JsonReader::Result<J> ParseAs(std::string_view text, size_t keep) {
             // The parser reports through parse_error; this is only a guard against the unforeseen.
             result.error = LibraryMessage(e);
             return result;
+        }
+        if (ok && finding) {
+            finding = false;
+            continue;
         }
         if (ok) {
             result.document = std::move(builder.root());
@@ -252,6 +276,10 @@ JsonReader::Result<J> ParseAs(std::string_view text, size_t keep) {
             return result;
         }
         result.dropped.push_back({builder.field(), Shorten(token), builder.overflowMember()});
+        if (!readOn) {
+            result.error = result.dropped.front().Describe();
+            return result;
+        }
         if (static_cast<int>(result.dropped.size()) > JsonReader::kMaxDropped) {
             result.error =
                 "more than " + std::to_string(JsonReader::kMaxDropped) + " numbers too large to read";
@@ -261,8 +289,11 @@ JsonReader::Result<J> ParseAs(std::string_view text, size_t keep) {
         // Read it as null next pass (same length, so later positions stay put).
         if (patched.empty()) patched.assign(text);
         const size_t start = end - token.size();
-        patched.replace(start, token.size(), std::string("null") + std::string(token.size() - 4, ' '));
+        patched.replace(start, 4, "null");
+        std::fill(patched.begin() + static_cast<std::ptrdiff_t>(start + 4),
+                  patched.begin() + static_cast<std::ptrdiff_t>(end), ' ');
         input = patched;
+        finding = true;
         drop.insert(std::upper_bound(drop.begin(), drop.end(), builder.overflowOrdinal()),
                     builder.overflowOrdinal());
     }
@@ -276,15 +307,15 @@ std::string JsonReader::Dropped::Describe() const {
 }
 
 JsonReader::Result<nlohmann::json> JsonReader::Parse(std::string_view text) {
-    return ParseAs<nlohmann::json>(text, kMaxDepth);
+    return ParseAs<nlohmann::json>(text, kMaxDepth, /*readOn=*/true);
 }
 
 JsonReader::Result<nlohmann::ordered_json> JsonReader::ParseOrdered(std::string_view text) {
-    return ParseAs<nlohmann::ordered_json>(text, kMaxDepth);
+    return ParseAs<nlohmann::ordered_json>(text, kMaxDepth, /*readOn=*/true);
 }
 
 JsonReader::Result<nlohmann::ordered_json> JsonReader::ParseTopLevel(std::string_view text) {
-    return ParseAs<nlohmann::ordered_json>(text, 1);
+    return ParseAs<nlohmann::ordered_json>(text, 1, /*readOn=*/false);
 }
 
 std::optional<float> JsonReader::ToFloat(double value) {

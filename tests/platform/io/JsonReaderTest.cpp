@@ -119,11 +119,12 @@ TEST(JsonReaderTest, TopLevelReadKeepsMembersInOrderAndStillChecksWhatLiesDeeper
 
     EXPECT_NE(JsonReader::ParseTopLevel(R"({"a":)" + Nested(300, "[", "]") + "}").error.find("nested deeper"),
               std::string::npos);
-    const auto deepNumber = JsonReader::ParseTopLevel(R"({"a":[[1e999]],"b":1})");
-    ASSERT_TRUE(deepNumber.document);
-    EXPECT_EQ(deepNumber.document->dump(), R"({"b":1})");
+    // Flat documents are refused at their first number too large: no second pass.
+    const auto deepNumber = JsonReader::ParseTopLevel(R"({"a":[[1e999]],"b":1e999})");
+    EXPECT_FALSE(deepNumber.document);
     ASSERT_EQ(deepNumber.dropped.size(), 1u);
     EXPECT_EQ(deepNumber.dropped[0].field, "a[0][0]");
+    EXPECT_EQ(deepNumber.error, R"(field "a[0][0]" holds 1e999, a number too large to read)");
     EXPECT_NE(JsonReader::ParseTopLevel(R"({"a":[1,}])").error.find("in field \"a[1]\""), std::string::npos);
 }
 
