@@ -49,27 +49,24 @@ public:
     Path RetracePath(const PathNode& endNode) const;
 
 private:
-    // Scratch of the search, kept between searches only to spare allocations: a stamp marks the
-    // slots that belong to the running search.
-    struct Slot {
-        uint32_t stamp = 0;
-        bool closed = false;
-        int g = 0;
-        int h = 0;
-        int parent = -1;
-        platform::Int2 cell;
-    };
+    // Scratch of the search, kept between searches only to spare allocations. A slot belongs to the
+    // running search when its mark is 2·stamp (reached) or 2·stamp + 1 (closed). Cells inside
+    // GridSize have fixed slots; cells beyond it (a subclass may walk there) get slots after them.
     struct OpenEntry {
-        int f;
-        int h;
+        uint64_t key;  // F, then H, as one unsigned number
         int g;
         int slot;
     };
-    int SlotOf(platform::Int2 cell, platform::Int2 size);
+    int SlotOf(platform::Int2 cell);
+    platform::Int2 CellOf(int slot) const;
 
     std::shared_ptr<NavmeshData> _navmeshData;
-    std::vector<Slot> _slots;
-    std::unordered_map<platform::Int2, int> _outside;  // cells beyond GridSize, when a subclass walks there
+    platform::Int2 _size;  // GridSize of the running search
+    size_t _dense = 0;
+    std::vector<uint32_t> _mark;
+    std::vector<int> _g, _h, _parent;
+    std::unordered_map<platform::Int2, int> _outside;
+    std::vector<platform::Int2> _outsideCells;
     std::vector<OpenEntry> _open;
     uint32_t _stamp = 0;
 };

@@ -3,6 +3,7 @@
 #include "com.quillmarsh.gridsystem/Runtime/Scripts/Pathfinding/PathfinderAgent.h"
 #include "com.quillmarsh.gridsystem/Runtime/Scripts/Pathfinding/PathfindingModifier.h"
 #include "com.quillmarsh.gridsystem/Runtime/Scripts/Pathfinding/PathfindingObstacle.h"
+#include "platform/io/Log.h"
 
 namespace QM::GridSystem::Pathfinding {
 
@@ -10,10 +11,24 @@ std::string NavmeshData::NodeCache::ToString() const {
     return std::string(Pathfinding::ToString(area)) + " " + (cullingMask ? cullingMask->name() : "None");
 }
 
+uint16_t NavmeshData::MaskIndex(const CullingMaskAsset& mask) {
+    if (!mask) return 0;
+    for (size_t i = 1; i < _masks.size(); ++i)
+        if (_masks[i] == mask) return static_cast<uint16_t>(i);
+    if (_masks.size() > UINT16_MAX) {
+        platform::Log::Error("NavmeshData: more than 65535 culling masks on one grid; " + mask->name() +
+                             " is baked as no mask");
+        return 0;
+    }
+    _masks.push_back(mask);
+    return static_cast<uint16_t>(_masks.size() - 1);
+}
+
 void NavmeshData::BakeNavmesh(const GridSystem<platform::Ref<platform::GameObject>>& grid) {
     _gridSize = grid.GridSize();
     _cellSize = grid.CellSize();
     _cells.clear();
+    _masks.assign(1, nullptr);
     if (_gridSize.x <= 0 || _gridSize.y <= 0) {
         _gridSize = {0, 0};
         return;
@@ -28,16 +43,15 @@ void NavmeshData::BakeNavmesh(const GridSystem<platform::Ref<platform::GameObjec
             } else if (auto* agent =
                            o->GetComponent<PathfinderAgent<platform::Ref<platform::GameObject>>>()) {
                 cell.walkable = false;
-                cell.cache.cullingMask = agent->CullingMask();
+                cell.mask = MaskIndex(agent->CullingMask());
             } else if (auto* obstacle = o->GetComponent<PathfindingObstacle>()) {
                 cell.walkable = false;
-                cell.cache.cullingMask = obstacle->CullingMask();
+                cell.mask = MaskIndex(obstacle->CullingMask());
             } else if (auto* modifier = o->GetComponent<PathfindingModifier>()) {
                 cell.walkable = modifier->NavMeshArea() == NavMeshArea::WALKABLE;
             } else {
                 cell.walkable = false;
             }
-            cell.cache.area = cell.walkable ? NavMeshArea::WALKABLE : NavMeshArea::NOT_WALKABLE;
         }
     }
 }

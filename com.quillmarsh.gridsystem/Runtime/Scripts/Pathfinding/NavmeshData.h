@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,36 +48,42 @@ public:
     /// passes; anyone else passes only a walkable cell.
     bool IsWalkable(platform::Int2 position, const PathfindingCullingMask* cullingMask) const {
         if (!HasEntry(position)) return false;
-        const Cell& cell = _cells[Index(position)];
-        return cell.cache.cullingMask.get() == cullingMask || cell.walkable;
+        Cell cell = _cells[Index(position)];
+        return cell.walkable || _masks[cell.mask].get() == cullingMask;
     }
 
     bool HasEntry(platform::Int2 position) const {
-        return position.x >= 0 && position.y >= 0 && position.x < _gridSize.x && position.y < _gridSize.y &&
-               Index(position) < _cells.size();
+        return position.x >= 0 && position.y >= 0 && position.x < _gridSize.x && position.y < _gridSize.y;
     }
     /// The walkable table; false for a cell without an entry.
     bool WalkableCell(platform::Int2 position) const {
         return HasEntry(position) && _cells[Index(position)].walkable;
     }
-    /// The cell table; null for a cell without an entry.
-    const NodeCache* CellData(platform::Int2 position) const {
-        return HasEntry(position) ? &_cells[Index(position)].cache : nullptr;
+    /// The cell table's entry; none for a cell without one.
+    std::optional<NodeCache> CellData(platform::Int2 position) const {
+        if (!HasEntry(position)) return std::nullopt;
+        Cell cell = _cells[Index(position)];
+        return NodeCache{cell.walkable ? NavMeshArea::WALKABLE : NavMeshArea::NOT_WALKABLE,
+                         _masks[cell.mask]};
     }
 
 private:
+    // Every search asks for every cell it reaches, so a cell is four bytes: its flag and the index of
+    // its mask among the masks the bake met (0 is no mask).
     struct Cell {
         bool walkable = true;
-        NodeCache cache;
+        uint16_t mask = 0;
     };
     size_t Index(platform::Int2 p) const {
         return static_cast<size_t>(p.y) + static_cast<size_t>(p.x) * static_cast<size_t>(_gridSize.y);
     }
+    uint16_t MaskIndex(const CullingMaskAsset& mask);
 
     platform::Int2 _gridSize{0, 0};
     float _cellSize = 0;
     bool _allowDiagonals = false;
-    std::vector<Cell> _cells;  // both tables, cell (x, y) at y + x·h
+    std::vector<Cell> _cells;                       // both tables, cell (x, y) at y + x·h
+    std::vector<CullingMaskAsset> _masks{nullptr};  // the masks the last bake met, none first
 };
 
 }  // namespace QM::GridSystem::Pathfinding
