@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Routine.h"
 #include "platform/core/World.h"
@@ -32,8 +34,10 @@ void BM_UnloadScene(benchmark::State& state) {
         state.PauseTiming();
         Scene* full = scenes.LoadScene("Full");
         std::vector<GameObject*> roots = full->GetRootGameObjects();
-        for (int i = 0; i < routines; ++i)
-            roots[size_t(i) * roots.size() / size_t(routines)]->GetComponent<Host>()->StartCoroutine(Forever());
+        for (int i = 0; i < routines; ++i) {
+            GameObject* o = roots[size_t(i) * roots.size() / size_t(routines)];
+            o->GetComponent<Host>()->StartCoroutine(Forever());
+        }
         state.ResumeTiming();
         scenes.LoadScene("Empty");
     }
