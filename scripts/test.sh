@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-jobs=$(nproc)
+jobs=${TRAINPUZZLE_JOBS:-$(nproc)}
 for cfg in normal sanitize clang; do
   dir=build/test-$cfg
   args=(-DTRAINPUZZLE_SANITIZE=ON)
