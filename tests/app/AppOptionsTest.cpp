@@ -29,6 +29,7 @@ TEST(AppOptionsTest, RefusesBadArgumentsNamingThem) {
         {{"--frames", "12x"}, "12x"},
         {{"--seed", "abc"}, "abc"},
         {{"--fly"}, "--fly"},
+        {{"--data-dir", ""}, "--data-dir"},
     };
     for (auto& c : cases) {
         std::string error;
