@@ -192,9 +192,13 @@ Vec3 TrainSegment::CardinalForward(Int2 dir, bool reverse) {
 }
 
 Quat TrainSegment::SnapYawToCardinal(Quat q) {
-    const float yaw = platform::Mathf::Repeat360(q.eulerAngles().y);
-    const float quarter = platform::Mathf::Round(yaw / 90.0f) * 90.0f;
-    return Quat::Euler(0, quarter, 0);
+    const float quarters = platform::Mathf::Repeat360(q.eulerAngles().y) / 90.0f;
+    float snapped = platform::Mathf::Round(quarters);
+    // A rotation holds a yaw of 45 degrees only to within float noise: that near a half, take the
+    // half itself, which goes to the even quarter.
+    const float below = std::floor(quarters);
+    if (std::fabs(quarters - below - 0.5f) < 1e-4f) snapped = std::fmod(below, 2.0f) == 0 ? below : below + 1;
+    return Quat::Euler(0, snapped * 90.0f, 0);
 }
 
 }  // namespace Game::Scripts
