@@ -35,6 +35,8 @@ protected:
         painter_ = std::make_unique<FramePainter>(target_->renderer());
         Screen::SetResolution(width, height);
     }
+    /// The painter goes (its font with it); the picture stays.
+    void DropPainter() { painter_.reset(); }
     /// Steps a frame (so layouts follow the screen) and draws it.
     void Render() {
         Step();
