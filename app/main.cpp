@@ -10,6 +10,7 @@
 #include "platform/math/Random.h"
 #include "platform/io/Resources.h"
 #include "platform/core/World.h"
+#include "platform/sdl/Presentation.h"
 
 using namespace platform;
 
@@ -33,9 +34,9 @@ int main(int argc, char** argv) {
     // Loads the saved progress and settings (a fresh install writes its first documents).
     Varno::Data::DataManager::Instance();
 
-    if (!options->headless) {
-        Log::Info("The game window is not part of this build yet; running headless");
-    }
+    if (!options->headless || !options->screenshot.empty())
+        return Presentation::Run(world, {options->windowWidth, options->windowHeight, options->frames,
+                                         options->screenshot});
     int frames = options->frames >= 0 ? options->frames : 600;
     world.RunFrames(frames);
     std::printf("{\"frames\":%lld,\"gameTime\":%.3f}\n", static_cast<long long>(world.frameCount()),
