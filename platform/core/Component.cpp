@@ -13,20 +13,32 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!owner_ || !owner_->activeInHierarchy()) return;
-    if (enabled) {
-        Ref<Component> self(this);
-        if (!awoken_) {
-            awoken_ = true;
-            Awake();
-            if (!self || !enabled_ || !owner_->activeInHierarchy()) return;
-        }
-        enableHeard_ = true;
-        OnEnable();
-        if (self) World::Get().QueueStart(*this);
-    } else if (enableHeard_) {
-        enableHeard_ = false;
-        OnDisable();
+    if (enabled)
+        RunEnableHooks();
+    else
+        RunDisableHook();
+}
+
+void Component::RunEnableHooks() {
+    Ref<Component> self(this);
+    GameObject* owner = owner_;
+    auto stillOn = [&] { return self && enabled_ && owner->activeInHierarchy(); };
+    if (!awoken_) {
+        awoken_ = true;
+        Awake();
+        // Awake may destroy or deactivate its own object, or disable itself.
+        if (!stillOn()) return;
     }
+    if (!enabled_) return;
+    needsOnDisable_ = true;
+    OnEnable();
+    if (stillOn()) World::Get().QueueStart(*this);
+}
+
+void Component::RunDisableHook() {
+    if (!needsOnDisable_) return;
+    needsOnDisable_ = false;
+    OnDisable();
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine) { return World::Get().routines().Start(*this, std::move(routine)); }

@@ -52,6 +52,12 @@ private:
     friend class GameObject;
     friend class World;
 
+    /// On entering the active hierarchy, or being enabled in it: Awake the first time, then, while
+    /// still enabled and active, OnEnable and a queued Start. A hook may free this component.
+    void RunEnableHooks();
+    /// OnDisable, only when OnEnable ran since the last one.
+    void RunDisableHook();
+
     // Set by the base hook bodies: a component that does not override a per-frame hook leaves the list.
     static constexpr uint8_t kNoUpdate = 1, kNoLateUpdate = 2, kNoFixedUpdate = 4;
 
@@ -62,7 +68,7 @@ private:
     bool startQueued_ = false;
     bool destroyQueued_ = false;
     bool destroying_ = false;
-    bool enableHeard_ = false;  // OnEnable ran and OnDisable has not: the disable hook pairs with it
+    bool needsOnDisable_ = false;  // OnEnable ran and OnDisable has not yet
     uint8_t flags_ = 0;
 };
 

@@ -74,26 +74,19 @@ void GameObject::SetSceneRecursive(Scene* scene) {
     for (auto& c : children_) c->SetSceneRecursive(scene);
 }
 
-void GameObject::Wake(Component& c) {
-    Ref<Component> self(&c);
-    GameObject* owner = c.owner_;
-    if (!c.awoken_) {
-        c.awoken_ = true;
-        c.Awake();
-        // Awake may destroy or deactivate its own object.
-        if (!self || !owner->activeInHierarchy_) return;
-    }
-    if (!c.enabled_) return;
-    c.enableHeard_ = true;
-    c.OnEnable();
-    if (self && owner->activeInHierarchy_) World::Get().QueueStart(c);
+void GameObject::RunDeactivation() {
+    Ref<GameObject> self(this);
+    std::vector<Ref<Component>> comps(components_.begin(), components_.end());
+    for (auto& c : comps)
+        if (c) c->RunDisableHook();
+    if (self) World::Get().NotifyDeactivated(*this);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
     components_.push_back(std::move(component));
-    if (activeInHierarchy_) Wake(c);
+    if (activeInHierarchy_) c.RunEnableHooks();
 }
 
 void GameObject::SetActive(bool active) {
@@ -105,35 +98,30 @@ void GameObject::SetActive(bool active) {
 void GameObject::RefreshActivation() {
     std::vector<Ref<GameObject>> subtree;
     CollectSubtree(subtree);
-    World& world = World::Get();
     for (auto& ref : subtree) {
         GameObject* o = ref.get();
         if (!o) continue;
         bool should = o->ComputeActiveInHierarchy();
         if (should == o->activeInHierarchy_) continue;
         o->activeInHierarchy_ = should;
-        std::vector<Ref<Component>> comps(o->components_.begin(), o->components_.end());
         if (should) {
+            std::vector<Ref<Component>> comps(o->components_.begin(), o->components_.end());
             for (auto& c : comps) {
                 if (!ref || !ref->activeInHierarchy_) break;
-                if (c) Wake(*c);
+                if (c) c->RunEnableHooks();
             }
         } else {
-            for (auto& c : comps)
-                if (c && c->enableHeard_) {
-                    c->enableHeard_ = false;
-                    c->OnDisable();
-                }
-            if (ref) world.NotifyDeactivated(*ref);
+            o->RunDeactivation();
         }
     }
 }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
     auto& list = transform_.parent_ ? parentObject()->children_ : scene_->roots_;
-    auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
+    // From the back: teardown takes the last first, so a whole scene unloads in linear time.
+    auto it = std::find_if(list.rbegin(), list.rend(), [this](const auto& p) { return p.get() == this; });
     std::unique_ptr<GameObject> owned = std::move(*it);
-    list.erase(it);
+    list.erase(std::next(it).base());
     return owned;
 }
 
@@ -166,13 +154,7 @@ void GameObject::DestroyImmediate(GameObject* object) {
         GameObject* o = r.get();
         if (!o || !o->activeInHierarchy_) continue;
         o->activeInHierarchy_ = false;
-        std::vector<Ref<Component>> comps(o->components_.begin(), o->components_.end());
-        for (auto& c : comps)
-            if (c && c->enableHeard_) {
-                c->enableHeard_ = false;
-                c->OnDisable();
-            }
-        if (r) world.NotifyDeactivated(*r);
+        o->RunDeactivation();
     }
     // Children hear of their end before their parents.
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
@@ -198,10 +180,7 @@ void GameObject::DestroyImmediate(Component* component) {
     Ref<Component> self(component);
     component->destroying_ = true;
     GameObject* owner = component->owner_;
-    if (component->enableHeard_) {
-        component->enableHeard_ = false;
-        component->OnDisable();
-    }
+    component->RunDisableHook();
     if (!self) return;
     World::Get().routines().StopAll(*component);
     if (component->awoken_) component->OnDestroy();

@@ -141,7 +141,8 @@ private:
     std::unique_ptr<GameObject> Detach();
     void CollectSubtree(std::vector<Ref<GameObject>>& out);
     void SetSceneRecursive(Scene* scene);
-    static void Wake(Component& c);
+    /// Leaves the active hierarchy: the disable hooks of its components, then the world hears of it.
+    void RunDeactivation();
 
     std::string name_;
     std::string tag_ = "Untagged";

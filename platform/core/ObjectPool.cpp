@@ -1,5 +1,7 @@
 #include "platform/core/ObjectPool.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/io/Log.h"
 #include "platform/core/World.h"
@@ -13,7 +15,7 @@ GameObject* ObjectPool::Spawn(const Prefab& prefab, Transform* parent) {
         Log::Error("Cannot spawn from an empty template");
         return nullptr;
     }
-    auto found = pools_.find(prefab.key());
+    auto found = pools_.find(prefab.serial());
     if (found != pools_.end()) {
         Pool& pool = found->second;
         while (!pool.stored.empty()) {
@@ -26,7 +28,7 @@ GameObject* ObjectPool::Spawn(const Prefab& prefab, Transform* parent) {
             t.setLocalPosition(pool.localPosition);
             t.setLocalRotation(pool.localRotation);
             t.setLocalScale(pool.localScale);
-            spawned_[o->instanceId()].stored = false;
+            spawned_.at(o->instanceId()).stored = false;
             o->SetActive(true);
             return ref.get();
         }
@@ -34,16 +36,25 @@ GameObject* ObjectPool::Spawn(const Prefab& prefab, Transform* parent) {
     GameObject* o = prefab.Instantiate(parent);
     if (!o) return nullptr;
     if (found == pools_.end()) {
-        Pool& pool = pools_[prefab.key()];
+        Pool& pool = pools_[prefab.serial()];
         pool.localPosition = o->transform().localPosition();
         pool.localRotation = o->transform().localRotation();
         pool.localScale = o->transform().localScale();
     }
-    spawned_[o->instanceId()] = {prefab.key(), false};
-    // A spawn is always live, also from a template authored inactive.
     Ref<GameObject> ref(o);
+    spawned_[o->instanceId()] = {ref, prefab.serial(), false};
+    if (spawned_.size() >= dropAt_) DropDead();
+    // A spawn is always live, also from a template authored inactive.
     if (!o->activeSelf()) o->SetActive(true);
     return ref.get();
+}
+
+void ObjectPool::DropDead() {
+    std::erase_if(spawned_, [](const auto& entry) { return !entry.second.object; });
+    for (auto& entry : pools_)
+        std::erase_if(entry.second.stored, [](const Ref<GameObject>& r) { return !r; });
+    // Twice the survivors: each drop pays for itself.
+    dropAt_ = std::max(kMinDropAt, 2 * spawned_.size());
 }
 
 void ObjectPool::Despawn(GameObject* object) {
@@ -60,11 +71,11 @@ void ObjectPool::Despawn(GameObject* object) {
     }
     it->second.stored = true;
     object->SetActive(false);
-    pools_[it->second.key].stored.emplace_back(object);
+    pools_[it->second.templateSerial].stored.emplace_back(object);
 }
 
 size_t ObjectPool::storedCount(const Prefab& prefab) const {
-    auto it = pools_.find(prefab.key());
+    auto it = pools_.find(prefab.serial());
     if (it == pools_.end()) return 0;
     size_t n = 0;
     for (auto& r : it->second.stored) n += bool(r);

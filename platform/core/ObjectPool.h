@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
     /// Deactivates and stores for reuse. A second return of the same object is ignored.
     void Despawn(GameObject* object);
     size_t storedCount(const Prefab& prefab) const;
+    /// Spawned objects the pool keeps track of: the live ones, and dead ones not yet dropped (the
+    /// dead are dropped as spawning goes on, so they never outnumber the live for long).
+    size_t trackedCount() const { return spawned_.size(); }
 
 private:
     struct Pool {
@@ -35,12 +39,18 @@ private:
         std::vector<Ref<GameObject>> stored;
     };
     struct Spawned {
-        const void* key;
+        Ref<GameObject> object;
+        uint64_t templateSerial;
         bool stored;
     };
+    static constexpr size_t kMinDropAt = 64;
 
-    std::unordered_map<const void*, Pool> pools_;
+    /// Forgets spawned objects that died (with their scene, or destroyed by hand).
+    void DropDead();
+
+    std::unordered_map<uint64_t, Pool> pools_;       // by template serial
     std::unordered_map<uint64_t, Spawned> spawned_;  // by instance id
+    size_t dropAt_ = kMinDropAt;                     // tracked count that triggers the next DropDead
 };
 
 }  // namespace platform

@@ -4,8 +4,17 @@
 
 namespace platform {
 
+namespace {
+uint64_t NextSerial() {
+    static uint64_t last = 0;
+    return ++last;
+}
+}  // namespace
+
 Prefab::Prefab(std::string name, Recipe recipe)
-    : name_(std::move(name)), recipe_(recipe ? std::make_shared<const Recipe>(std::move(recipe)) : nullptr) {}
+    : name_(std::move(name)),
+      recipe_(recipe ? std::make_shared<const Recipe>(std::move(recipe)) : nullptr),
+      serial_(recipe_ ? NextSerial() : 0) {}
 
 GameObject* Prefab::Build(Transform* parent, const Vec3* position, const Quat* rotation) const {
     if (!recipe_) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,9 +24,11 @@ public:
 
     const std::string& name() const { return name_; }
     bool valid() const { return recipe_ != nullptr; }
-    /// Same recipe: copies share their template's identity.
-    bool operator==(const Prefab& o) const { return recipe_ == o.recipe_; }
-    const void* key() const { return recipe_.get(); }
+    /// Same template: copies share their template's identity.
+    bool operator==(const Prefab& o) const { return serial_ == o.serial_; }
+    /// Names the template for the whole run: copies share it, and it is never reused, not even by a
+    /// template made where a freed one was. 0 for an empty template.
+    uint64_t serial() const { return serial_; }
 
     /// A copy under parent keeping the template's local values; its creation hooks run inside the call.
     GameObject* Instantiate(Transform* parent = nullptr) const;
@@ -43,6 +46,7 @@ private:
 
     std::string name_;
     std::shared_ptr<const Recipe> recipe_;
+    uint64_t serial_ = 0;
 };
 
 }  // namespace platform

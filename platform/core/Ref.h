@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <type_traits>
 
@@ -9,6 +8,9 @@ namespace platform {
 
 /// A reference to an object, component or scene that reads as empty once its target is freed.
 /// Game code holds these, never an owning pointer to another object.
+///
+/// Refs compare by their targets, so every dead ref equals every other one and null. No hash could
+/// agree with that and stay put as targets die, so there is none: key maps by instanceId() instead.
 template <class T>
 class Ref {
 public:
@@ -39,11 +41,3 @@ private:
 };
 
 }  // namespace platform
-
-template <class T>
-struct std::hash<platform::Ref<T>> {
-    size_t operator()(const platform::Ref<T>& r) const noexcept {
-        auto h = r.handle();
-        return std::hash<uint64_t>()((uint64_t(h.index) << 32) | h.generation);
-    }
-};

@@ -7,6 +7,13 @@
 #include "platform/scene/Scene.h"
 
 namespace platform {
+namespace {
+/// Undoes a scale component-wise; a zero scale gives zero rather than infinity.
+Vec3 Unscale(Vec3 v, Vec3 scale) {
+    auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+    return {div(v.x, scale.x), div(v.y, scale.y), div(v.z, scale.z)};
+}
+}  // namespace
 
 Transform& Transform::root() {
     Transform* t = this;
@@ -64,6 +71,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Log::Error("\"" + gameObject().name() + "\" cannot become a child of its own descendant");
         return;
     }
+    // A teardown in progress has already told the subtree it ends: leaving it, or joining a dying
+    // parent, would leave an object that heard its destroy hook alive, or free one without its hooks.
+    auto dying = [](const Transform* t) { return t && t->gameObject().destroying_; };
+    if (dying(this) || dying(parent_) || dying(parent)) {
+        Log::Warning("\"" + gameObject().name() +
+                     "\" cannot change parent while it or a parent is being destroyed");
+        return;
+    }
     Vec3 wp = position();
     Quat wr = rotation();
     Vec3 ws = lossyScale();
@@ -81,9 +96,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (worldPositionStays) {
         setPosition(wp);
         setRotation(wr);
-        Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::one();
-        auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
-        localScale_ = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+        localScale_ = Unscale(ws, parent_ ? parent_->lossyScale() : Vec3::one());
     }
     o.RefreshActivation();
 }
@@ -111,9 +124,7 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     Vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
-    Vec3 q = Quat::Inverse(localRotation_) * (p - localPosition_);
-    auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
-    return {div(q.x, localScale_.x), div(q.y, localScale_.y), div(q.z, localScale_.z)};
+    return Unscale(Quat::Inverse(localRotation_) * (p - localPosition_), localScale_);
 }
 
 Vec3 Transform::TransformVector(Vec3 local) const {
@@ -123,9 +134,7 @@ Vec3 Transform::TransformVector(Vec3 local) const {
 
 Vec3 Transform::InverseTransformVector(Vec3 world) const {
     Vec3 v = parent_ ? parent_->InverseTransformVector(world) : world;
-    Vec3 q = Quat::Inverse(localRotation_) * v;
-    auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
-    return {div(q.x, localScale_.x), div(q.y, localScale_.y), div(q.z, localScale_.z)};
+    return Unscale(Quat::Inverse(localRotation_) * v, localScale_);
 }
 
 void Transform::LookAt(Vec3 worldTarget, Vec3 worldUp) {

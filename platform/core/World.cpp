@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/core/Component.h"
@@ -11,30 +14,41 @@
 
 namespace platform {
 namespace {
-World* g_current = nullptr;
+// Live worlds, oldest first; the last one is current. Worlds may end in any order.
+std::vector<World*>& LiveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
 }
+World* g_current = nullptr;
+}  // namespace
 
 World::World()
     : scenes_(std::make_unique<SceneManager>()), tweens_(std::make_unique<TweenManager>()) {
-    previous_ = g_current;
+    LiveWorlds().push_back(this);
     g_current = this;
 }
 
 World::~World() {
+    // Its own teardown hooks act on this world, also when a newer one is current.
+    std::vector<World*>& worlds = LiveWorlds();
+    std::erase(worlds, this);
+    g_current = this;
     // Scenes go first, while routines, tweens and systems can still hear about it.
     scenes_->UnloadAll();
     routines_.Clear();
     tweens_->KillAll();
     systems_.clear();
     scenes_.reset();
-    g_current = previous_;
+    g_current = worlds.empty() ? nullptr : worlds.back();
 }
 
 World& World::Get() {
     if (!g_current) {
-        // Engine calls outside a world are a programming error; keep one around rather than crash.
-        static World fallback;
-        return fallback;
+        // Engine calls need a world to act on; carrying on with a stand-in would hide the fault.
+        std::fputs(
+            "Engine call with no world: make a platform::World before using objects, clocks or scenes\n",
+            stderr);
+        std::abort();
     }
     return *g_current;
 }
@@ -103,7 +117,13 @@ void World::Step(float realDelta) {
     ForEachSystem([&](WorldSystem& s) { s.BeginFrame(); });
     RunStartPass();
 
-    while (fixedTime_ + kFixedDeltaTime <= gameTime_ + 1e-9) {
+    for (int steps = 0; fixedTime_ + kFixedDeltaTime <= gameTime_ + kClockSlack; ++steps) {
+        if (steps == kMaxFixedStepsPerFrame) {
+            // Drop the steps this frame has no room for; the fixed clock stays on its grid.
+            fixedTime_ +=
+                std::floor((gameTime_ + kClockSlack - fixedTime_) / kFixedDeltaTime) * kFixedDeltaTime;
+            break;
+        }
         fixedTime_ += kFixedDeltaTime;
         ForEachSystem([&](WorldSystem& s) { s.FixedStep(); });
         ForEachStarted(fixedList_, Component::kNoFixedUpdate, [](Component& c) { c.FixedUpdate(); });

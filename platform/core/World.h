@@ -17,7 +17,8 @@ class GameObject;
 class TweenManager;
 
 /// Owns a running game: its scenes, clocks, routines, tweens and systems, and steps frames.
-/// One world is current at a time; engine calls made by game code act on it.
+/// One world is current at a time, the newest alive; engine calls made by game code act on it.
+/// A world being torn down is current while its own teardown hooks run.
 ///
 /// One frame, in order: systems' input → start pass → fixed steps (systems, then fixed-step hooks)
 /// → start pass → every-frame hooks → routines → tweens → after-all-updates hooks → end-of-frame
@@ -27,12 +28,20 @@ public:
     static constexpr float kFixedDeltaTime = 0.02f;
     /// The game clock never jumps by more than this in one frame: a stall reads as a pause.
     static constexpr float kMaxGameDelta = 1.0f / 3.0f;
+    /// At most this many fixed steps run in one frame: all a frame of kMaxGameDelta needs at time
+    /// scale 1. Beyond it (fast time scales) the rest of the frame's game time gets no fixed steps:
+    /// it is lost to the fixed clock, as a stall's time is lost to the game clock.
+    static constexpr int kMaxFixedStepsPerFrame = static_cast<int>(kMaxGameDelta / kFixedDeltaTime) + 1;
+    /// Clocks are sums of frame deltas: a deadline counts as reached within this slack.
+    static constexpr double kClockSlack = 1e-9;
 
     World();
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
+    /// The current world: the newest one alive. Calling it with none alive is a programming error
+    /// and ends the program with a message.
     static World& Get();
     static bool HasCurrent();
 
@@ -128,7 +137,6 @@ private:
     bool inEndOfFrame_ = false;
     bool inFrame_ = false;
     bool quitting_ = false;
-    World* previous_ = nullptr;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,123 @@ TEST_F(LifecycleTest, DisableHookOnlyFollowsAnEnableHook) {
         Step();
         if (ref) GameObject::DestroyImmediate(o);
         EXPECT_EQ(journal, (Journal{"O.Awake", "O.OnDestroy"}));
+    }
+}
+
+/// A recorder that also runs a test's action in its disable or destroy hook.
+struct Acting : Recorder {
+    std::function<void()> onDisable, onDestroy;
+    using Recorder::Recorder;
+    void OnDisable() override {
+        Recorder::OnDisable();
+        if (onDisable) onDisable();
+    }
+    void OnDestroy() override {
+        Recorder::OnDestroy();
+        if (onDestroy) onDestroy();
+    }
+};
+
+// A teardown has told the whole subtree it ends: re-parenting then is refused, so nothing that heard
+// its destroy hook stays alive and nothing alive is freed without its hooks.
+TEST_F(LifecycleTest, ReparentingDuringTeardownIsRefused) {
+    enum class Move { ChildOutInParentsDestroyHook, ChildOutInItsOwnDisableHook, LiveObjectIntoDyingParent };
+    for (Move move : {Move::ChildOutInParentsDestroyHook, Move::ChildOutInItsOwnDisableHook,
+                      Move::LiveObjectIntoDyingParent}) {
+        SCOPED_TRACE(static_cast<int>(move));
+        GameObject* p = Make("P");
+        auto* pHooks = p->AddComponent<Acting>(&journal);
+        GameObject* c = Make("C", &p->transform());
+        auto* cHooks = c->AddComponent<Acting>(&journal);
+        GameObject* live = MakeRecorded("Live");
+        Transform* liveT = &live->transform();
+        Transform* cT = &c->transform();
+        Transform* pT = &p->transform();
+        switch (move) {
+            case Move::ChildOutInParentsDestroyHook:
+                pHooks->onDestroy = [liveT, cT] { cT->SetParent(liveT); };
+                break;
+            case Move::ChildOutInItsOwnDisableHook:
+                cHooks->onDisable = [cT] { cT->SetParent(nullptr); };
+                break;
+            case Move::LiveObjectIntoDyingParent:
+                pHooks->onDestroy = [liveT, pT] { liveT->SetParent(pT); };
+                break;
+        }
+        Ref<GameObject> pRef(p), cRef(c), liveRef(live);
+        log_.Clear();
+        journal.clear();
+
+        GameObject::DestroyImmediate(p);
+        EXPECT_TRUE(log_.Contains("being destroyed", LogLevel::Warning));
+        EXPECT_EQ(journal, (Journal{"P.OnDisable", "C.OnDisable", "C.OnDestroy", "P.OnDestroy"}));
+        EXPECT_FALSE(pRef);
+        EXPECT_FALSE(cRef) << "the child went with its parent";
+        ASSERT_TRUE(liveRef);
+        EXPECT_TRUE(live->transform().isRoot());
+        journal.clear();
+        Step();
+        EXPECT_EQ(journal, (Journal{"Live.Start", "Live.Update", "Live.LateUpdate"}))
+            << "untouched and running";
+        GameObject::DestroyImmediate(live);
+    }
+}
+
+// Destroying a component later in the every-frame pass (safe as it stands; keep it so).
+TEST_F(LifecycleTest, DestroyingALaterComponentDuringUpdate) {
+    enum class Kill { ObjectAtOnce, ComponentAtOnce, AtEndOfFrame };
+    struct Killer : Component {
+        Journal* j;
+        Ref<Recorder> victim;
+        Kill kill;
+        Killer(Journal* jj, Recorder* v, Kill k) : j(jj), victim(v), kill(k) {}
+        void Update() override {
+            j->push_back("Killer.Update");
+            if (!victim) return;
+            switch (kill) {
+                case Kill::ObjectAtOnce:
+                    GameObject::DestroyImmediate(&victim->gameObject());
+                    break;
+                case Kill::ComponentAtOnce:
+                    GameObject::DestroyImmediate(victim.get());
+                    break;
+                case Kill::AtEndOfFrame:
+                    GameObject::Destroy(&victim->gameObject());
+                    break;
+            }
+        }
+    };
+    struct Case {
+        Kill kill;
+        Journal heard;
+    };
+    const Case cases[] = {
+        {Kill::ObjectAtOnce, {"Killer.Update", "V.OnDisable", "V.OnDestroy", "After.Update"}},
+        {Kill::ComponentAtOnce, {"Killer.Update", "V.OnDisable", "V.OnDestroy", "After.Update"}},
+        {Kill::AtEndOfFrame, {"Killer.Update", "V.Update", "After.Update", "V.OnDisable", "V.OnDestroy"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kill));
+        GameObject* killer = Make("Killer");
+        auto* k = killer->AddComponent<Killer>(&journal, nullptr, c.kill);
+        GameObject* victim = MakeRecorded("V");
+        GameObject* after = MakeRecorded("After");
+        Ref<GameObject> victimRef(victim);
+        Step();
+        journal.clear();
+        k->victim = victim->GetComponent<Recorder>();
+        Step();
+        Journal heard;
+        for (auto& e : journal)
+            if (!e.ends_with("LateUpdate")) heard.push_back(e);
+        EXPECT_EQ(heard, c.heard);
+        journal.clear();
+        Step();
+        EXPECT_EQ(journal, (Journal{"Killer.Update", "After.Update", "After.LateUpdate"}));
+        GameObject::DestroyImmediate(killer);
+        GameObject::DestroyImmediate(after);
+        if (victimRef) GameObject::DestroyImmediate(victimRef.get());
+        journal.clear();
     }
 }
 

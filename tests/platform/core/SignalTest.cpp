@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/WorldFixture.h"
+
 namespace platform {
 namespace {
 
@@ -30,7 +32,8 @@ TEST(SignalTest, CallsListenersInOrderAndRemovesById) {
     EXPECT_TRUE(s.empty());
 }
 
-TEST(SignalTest, ChangesMadeDuringInvokeTakeEffectFromTheNextInvoke) {
+// A removal counts at once, also for the rest of the running Invoke; an addition waits for the next.
+TEST(SignalTest, RemovalDuringInvokeCountsAtOnceAdditionWaits) {
     Signal<> s;
     std::vector<std::string> calls;
     Signal<>::ListenerId second = 0;
@@ -40,15 +43,17 @@ TEST(SignalTest, ChangesMadeDuringInvokeTakeEffectFromTheNextInvoke) {
         s.AddListener([&] { calls.push_back("added"); });
     });
     second = s.AddListener([&] { calls.push_back("second"); });
+    s.AddListener([&] { calls.push_back("third"); });
 
     s.Invoke();
-    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"})) << "removal waits, addition waits";
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "third"}))
+        << "the removed one is skipped, the rest run";
     calls.clear();
     s.Invoke();
-    EXPECT_EQ(calls, (std::vector<std::string>{"first", "added"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "third", "added"}));
     calls.clear();
     s.Invoke();
-    EXPECT_EQ(calls, (std::vector<std::string>{"first", "added", "added"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "third", "added", "added"}));
 }
 
 TEST(SignalTest, ListenerMayRemoveAllOrInvokeAgainOrDestroyTheSignal) {
@@ -56,12 +61,13 @@ TEST(SignalTest, ListenerMayRemoveAllOrInvokeAgainOrDestroyTheSignal) {
     std::vector<int> calls;
     s.AddListener([&](int v) {
         calls.push_back(v);
-        if (v == 0) s.Invoke(1);  // nested: sees the list as it stands now
+        if (v != 0) return;
+        s.Invoke(1);  // nested: sees the list as it stands now
         s.RemoveAllListeners();
     });
     s.AddListener([&](int v) { calls.push_back(10 + v); });
     s.Invoke(0);
-    EXPECT_EQ(calls, (std::vector<int>{0, 1, 11, 10}));
+    EXPECT_EQ(calls, (std::vector<int>{0, 1, 11})) << "the outer call skips what was removed meanwhile";
     EXPECT_TRUE(s.empty());
 
     auto owned = std::make_unique<Signal<>>();
@@ -82,6 +88,60 @@ TEST(SignalTest, IdsStayUniqueAfterRemovalAndMove) {
     Signal<> moved = std::move(s);
     EXPECT_EQ(moved.listenerCount(), 1u);
     EXPECT_TRUE(moved.RemoveListener(b));
+}
+
+using Calls = std::vector<std::string>;
+
+/// Listens while enabled; calls back on itself, so a call after it is freed reads freed memory.
+struct Listening : Component {
+    enum class Leaves { RemovesItselfOnDisable, OwnedAndNeverRemoves };
+    Signal<>* signal;
+    Calls* calls;
+    Leaves leaves;
+    Signal<>::ListenerId id = 0;
+    Listening(Signal<>* s, Calls* c, Leaves l) : signal(s), calls(c), leaves(l) {}
+    void OnEnable() override {
+        auto note = [this] { calls->push_back(gameObject().name()); };
+        id = leaves == Leaves::OwnedAndNeverRemoves ? signal->AddListener(*this, note)
+                                                    : signal->AddListener(note);
+    }
+    void OnDisable() override {
+        if (leaves == Leaves::RemovesItselfOnDisable) signal->RemoveListener(id);
+    }
+};
+
+class SignalOwnerTest : public testing::WorldFixture {
+protected:
+    Signal<> signal;  // outlives the world and its listeners
+    Calls calls;
+};
+
+TEST_F(SignalOwnerTest, ListenerWhoseOwnerDiesDuringInvokeIsSkipped) {
+    enum class Kill { Object, ComponentOnly };
+    for (auto leaves : {Listening::Leaves::RemovesItselfOnDisable, Listening::Leaves::OwnedAndNeverRemoves})
+        for (Kill kill : {Kill::Object, Kill::ComponentOnly}) {
+            SCOPED_TRACE(::testing::Message() << "leaves " << int(leaves) << ", kill " << int(kill));
+            signal.RemoveAllListeners();
+            calls.clear();
+            Ref<Listening> victim;
+            signal.AddListener([&] {
+                calls.push_back("A");
+                if (!victim) return;
+                if (kill == Kill::Object)
+                    GameObject::DestroyImmediate(&victim->gameObject());
+                else
+                    GameObject::DestroyImmediate(victim.get());
+            });
+            victim = Make("B")->AddComponent<Listening>(&signal, &calls, leaves);
+            signal.AddListener([&] { calls.push_back("C"); });
+
+            signal.Invoke();
+            EXPECT_EQ(calls, (Calls{"A", "C"})) << "B died before its turn; the rest run in order";
+            EXPECT_EQ(signal.listenerCount(), 2u);
+            calls.clear();
+            signal.Invoke();
+            EXPECT_EQ(calls, (Calls{"A", "C"}));
+        }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/ExpectVec.h"
 #include "platform/core/ObjectPool.h"
 #include "platform/core/Prefab.h"
@@ -132,6 +134,49 @@ TEST_F(TransformTest, PoolSkipsObjectsThatDiedWithTheirScene) {
     GameObject* b = pool.Spawn(icon);
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(b->activeInHierarchy());
+}
+
+Prefab::Recipe PlacedAt(Vec3 p) {
+    return [p](GameObject& root) { root.transform().setLocalPosition(p); };
+}
+
+// Templates are told apart by serial, never by where their recipe lives: a template made where a
+// freed one was must not get the dead one's stored copies or pose.
+TEST_F(TransformTest, PoolKeepsTemplatesApartAlsoWhenOneDies) {
+    ObjectPool& pool = ObjectPool::Instance();
+    auto a = std::make_unique<Prefab>("A", PlacedAt({1, 0, 0}));
+    Prefab b("B", PlacedAt({0, 2, 0}));
+    GameObject* fromA = pool.Spawn(*a);
+    GameObject* fromB = pool.Spawn(b);
+    pool.Despawn(fromA);
+    pool.Despawn(fromB);
+    EXPECT_EQ(pool.storedCount(*a), 1u);
+    EXPECT_EQ(pool.storedCount(b), 1u);
+    EXPECT_EQ(pool.Spawn(b), fromB);
+    EXPECT_EQ(pool.storedCount(*a), 1u) << "B took its own copy";
+
+    a.reset();
+    Prefab c("C", PlacedAt({0, 0, 3}));
+    GameObject* fromC = pool.Spawn(c);
+    ASSERT_NE(fromC, nullptr);
+    EXPECT_NE(fromC, fromA) << "not the dead template's stored copy";
+    EXPECT_EQ(fromC->name(), "C");
+    fromC->transform().setLocalPosition({9, 9, 9});
+    pool.Despawn(fromC);
+    EXPECT_EQ(pool.Spawn(c), fromC);
+    ExpectNear(fromC->transform().localPosition(), {0, 0, 3});
+}
+
+TEST_F(TransformTest, PoolForgetsSpawnsThatDied) {
+    ObjectPool& pool = ObjectPool::Instance();
+    Prefab spark("Spark", PlacedAt({}));
+    for (int i = 0; i < 1000; ++i) GameObject::DestroyImmediate(pool.Spawn(spark));
+    EXPECT_LT(pool.trackedCount(), 100u) << "1,000 dead spawns are not all kept";
+
+    GameObject* live = pool.Spawn(spark);
+    pool.Despawn(live);
+    EXPECT_EQ(pool.storedCount(spark), 1u);
+    EXPECT_EQ(pool.Spawn(spark), live) << "the live are still known";
 }
 
 }  // namespace
