@@ -58,6 +58,11 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             o.seedGiven = true;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
+            // An empty folder would quietly mean the default one: progress saved where nobody asked.
+            if (o.dataDir.empty()) {
+                error = "--data-dir takes a folder, not an empty text";
+                return std::nullopt;
+            }
         } else if (a == "--assets") {
             if (!value(o.assetsDir)) return std::nullopt;
         } else if (a == "--log-file") {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "_Varno/Controller/AppScenes.h"
 #include "_Varno/Data/DataManager.h"
 #include "platform/io/DataDirectory.h"
 #include "platform/io/KeyValueStore.h"
@@ -34,11 +35,15 @@ int main(int argc, char** argv) {
     // Loads the saved progress and settings (a fresh install writes its first documents).
     Varno::Data::DataManager::Instance();
 
+    // The app opens in the publisher SDK's scene, which leads on to the loading screen.
+    Varno::Controller::AppScenes::Register(world.scenes());
+    world.scenes().LoadScene(0);
     if (!options->headless || !options->screenshot.empty())
         return Presentation::Run(world, {options->windowWidth, options->windowHeight, options->frames,
                                          options->screenshot});
     int frames = options->frames >= 0 ? options->frames : 600;
     world.RunFrames(frames);
+    world.Quit();
     std::printf("{\"frames\":%lld,\"gameTime\":%.3f}\n", static_cast<long long>(world.frameCount()),
                 world.gameTime());
     return 0;

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-jobs=$(nproc)
+jobs=${TRAINPUZZLE_JOBS:-$(nproc)}
 for cfg in normal sanitize; do
   dir=build/test-$cfg
   san=OFF; [ "$cfg" = sanitize ] && san=ON

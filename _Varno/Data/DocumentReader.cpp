@@ -3,13 +3,22 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/io/JsonReader.h"
+
 namespace Varno::Data {
 
 bool DocumentReader::Parse(std::string_view text) {
     error_.clear();
-    doc_ = nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (doc_.is_discarded()) {
-        error_ = "not valid JSON";
+    auto parsed = platform::JsonReader::Parse(text);
+    if (!parsed.document) {
+        doc_ = nullptr;
+        error_ = "not valid JSON (" + parsed.error + ")";
+        return false;
+    }
+    doc_ = std::move(*parsed.document);
+    // A saved field we cannot read makes the document damaged, as a field of the wrong type does.
+    if (!parsed.dropped.empty()) {
+        error_ = parsed.dropped.front().Describe();
         return false;
     }
     if (!doc_.is_object()) {
@@ -83,12 +92,9 @@ std::optional<float> DocumentReader::Float(std::string_view key) {
         Fail(key, std::string("is ") + v->type_name() + ", not a number");
         return std::nullopt;
     }
-    const double d = v->get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
-        Fail(key, "is out of range");
-        return std::nullopt;
-    }
-    return static_cast<float>(d);
+    const auto f = platform::JsonReader::ToFloat(v->get<double>());
+    if (!f) Fail(key, "is out of range");
+    return f;
 }
 
 std::optional<bool> DocumentReader::Bool(std::string_view key) {

@@ -11,14 +11,15 @@ namespace Varno::Data {
 /// error(); later reads then answer nothing, so a record applies its values only when ok().
 class DocumentReader {
 public:
-    /// False when the text is not JSON or not an object.
+    /// False when the text is not JSON (nested too deep included), not an object, or holds a number
+    /// too large to read; error() names the field where there is one.
     bool Parse(std::string_view text);
 
     /// Each answers the field's value, or none when the key is absent or a problem was found.
     /// Whole-number fields take JSON integers and integral floats (5.0) within range.
     std::optional<int32_t> Int32(std::string_view key);
     std::optional<int64_t> Int64(std::string_view key);
-    /// Any finite JSON number that fits a float.
+    /// Any JSON number that rounds to a finite float.
     std::optional<float> Float(std::string_view key);
     std::optional<bool> Bool(std::string_view key);
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "_Varno/CoinFX/Scripts/MinMaxInt.h"
+#include "platform/io/JsonReader.h"
 #include "platform/io/Log.h"
 #include "platform/io/Resources.h"
 
@@ -109,11 +110,14 @@ void AssetReader::Read(std::string_view field, int32_t& out) {
 void AssetReader::Read(std::string_view field, float& out) {
     const json* v = Raw(field);
     if (!v) return;
-    if (v->is_number() && std::isfinite(v->get<double>()) &&
-        std::fabs(v->get<double>()) <= std::numeric_limits<float>::max())
-        out = v->get<float>();
-    else
+    if (!v->is_number()) {
         Fail(field, "a number");
+        return;
+    }
+    if (const auto f = platform::JsonReader::ToFloat(v->get<double>()))
+        out = *f;
+    else
+        Fail(field, "a number no larger than a float holds (3.4028235e+38)");
 }
 
 void AssetReader::Read(std::string_view field, std::string& out) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/io/Log.h"
+#include "platform/io/StoreRecovery.h"
 
 namespace platform {
 namespace {
@@ -39,6 +40,11 @@ bool Exec(sqlite3* db, const char* sql, std::string& error) {
     return false;
 }
 
+bool IsDamage(int code) {
+    code &= 0xFF;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
 /// SQLite's message, worded for the player when the file is damaged.
 std::string Reason(sqlite3* db) {
     const int code = sqlite3_errcode(db) & 0xFF;
@@ -61,18 +67,73 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::string& directory)
     fs::create_directories(directory, ec);
     if (ec) return fail("cannot create the folder " + directory + ": " + ec.message());
     if (fs::exists(file, ec) && !fs::is_regular_file(file, ec)) return fail("it is not a regular file");
+    // SQLite takes an empty file for an empty store; the player should still hear that progress is gone.
+    const bool wasEmpty = IsEmptyFile(file) && !(fs::exists(file + "-wal", ec) && !IsEmptyFile(file + "-wal"));
 
+    std::string error;
+    bool damaged = false;
+    StoreRecovery::Rows rows;
+    if (auto store = OpenFile(file, error, damaged, &rows)) {
+        if (wasEmpty && !store->HasAnyRow())
+            Log::Warning("The save store " + file + " was empty (0 bytes): there was no saved progress to load");
+        return store;
+    }
+    if (!damaged) return fail(error);
+    return Recover(file, error, rows);
+}
+
+bool KeyValueStore::IsEmptyFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) == 0 && !ec;
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::OpenFile(const std::string& file, std::string& error, bool& damaged,
+                                                       StoreRecovery::Rows* rows) {
+    damaged = false;
     std::unique_ptr<KeyValueStore> store(new KeyValueStore());
     if (sqlite3_open_v2(file.c_str(), &store->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
-        std::string reason = store->db_ ? sqlite3_errmsg(store->db_) : "out of memory";
-        return fail(reason);
+        error = store->db_ ? sqlite3_errmsg(store->db_) : "out of memory";
+        return nullptr;
     }
-    std::string error;
+    // Until the file is known to be sound nothing may write to it, not even the log folding back on close.
+    sqlite3_db_config(store->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // Another copy of the game holding the file briefly should not look like damage.
+    sqlite3_busy_timeout(store->db_, 2000);
+    if (!Exec(store->db_, "PRAGMA query_only = 1", error)) return nullptr;
+    if (!store->Check(error, damaged)) {
+        if (damaged && rows) *rows = StoreRecovery::ScanRows(store->db_);
+        return nullptr;
+    }
     // Everything is checked before the first write, so a file that is not ours stays as it was.
-    if (!store->Validate(error) || !store->Prepare(error)) return fail(error);
+    if (!Exec(store->db_, "PRAGMA query_only = 0", error) || !store->Validate(error) || !store->Prepare(error))
+        return nullptr;
+    sqlite3_db_config(store->db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     store->path_ = file;
     store->persistent_ = true;
+    return store;
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::Recover(const std::string& file, const std::string& problem,
+                                                      const StoreRecovery::Rows& rows) {
+    const std::string count = std::to_string(rows.size()) + (rows.size() == 1 ? " record" : " records");
+    auto inMemory = [&](const std::string& what) {
+        Log::Error("The save store " + file + " is damaged (" + problem + "); " + what + "; this run keeps the " +
+                   count + " recovered from it in memory only");
+        auto store = OpenInMemory();
+        for (const auto& [key, value] : rows) store->SetString(key, value);
+        return store;
+    };
+    std::string error;
+    const std::string aside = StoreRecovery::CopyAside(file, error);
+    if (aside.empty()) return inMemory("it could not be copied aside (" + error + ") and is left as it is");
+    if (!StoreRecovery::Replace(file, rows, error))
+        return inMemory("a copy is kept as " + aside + ", but a fresh store could not be written (" + error + ")");
+    bool damaged = false;
+    auto store = OpenFile(file, error, damaged, nullptr);
+    if (!store) return inMemory("a copy is kept as " + aside + ", but the fresh store cannot be opened (" + error + ")");
+    Log::Warning("The save store " + file + " is damaged (" + problem + "); kept a copy as " + aside +
+                 " and recovered " + count + " into a fresh store");
     return store;
 }
 
@@ -111,36 +172,48 @@ KeyValueStore::~KeyValueStore() {
     sqlite3_close_v2(db_);
 }
 
-bool KeyValueStore::Validate(std::string& error) {
-    // Another copy of the game holding the file briefly should not look like damage.
-    sqlite3_busy_timeout(db_, 2000);
-
+bool KeyValueStore::Check(std::string& error, bool& damaged) {
+    // The full check, not quick_check: damage to the key index hides saved rows and passes quick_check.
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &stmt, nullptr) != SQLITE_OK) {
-        error = Reason(db_);
+    const auto failed = [&](int code) {
+        damaged = IsDamage(code);
+        error = sqlite3_errmsg(db_);
         return false;
-    }
-    int rc = sqlite3_step(stmt);
-    std::string verdict;
-    if (rc == SQLITE_ROW) verdict = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-    else error = Reason(db_);
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_ROW) return false;
-    if (verdict != "ok") {
-        // quick_check lists every problem, one a line, under a header; the first keeps the log to one line.
-        std::vector<std::string_view> problems;
-        for (std::string_view rest = verdict; !rest.empty();) {
+    };
+    if (sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &stmt, nullptr) != SQLITE_OK)
+        return failed(sqlite3_errcode(db_));
+    // One row per problem, a row sometimes holding several lines under a "*** in database main ***" header.
+    std::vector<std::string> problems;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        for (std::string_view rest = text ? text : ""; !rest.empty();) {
             const size_t end = rest.find('\n');
             const std::string_view line = rest.substr(0, end);
-            if (!line.empty() && !line.starts_with("***")) problems.push_back(line);
+            if (!line.empty() && !line.starts_with("***")) problems.emplace_back(line);
             rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
         }
-        std::string problem = problems.empty() ? verdict : std::string(problems.front());
-        if (problems.size() > 1) problem += " and " + std::to_string(problems.size() - 1) + " more problems";
-        error = "the database is damaged (" + problem + ")";
-        return false;
     }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) return failed(rc);
+    if (problems.size() == 1 && problems.front() == "ok") return true;
+    damaged = true;
+    error = problems.empty() ? std::string("no verdict") : problems.front();
+    if (problems.size() > 1) error += " and " + std::to_string(problems.size() - 1) + " more problems";
+    return false;
+}
 
+bool KeyValueStore::HasAnyRow() const {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT 1 FROM prefs LIMIT 1", -1, &stmt, nullptr) != SQLITE_OK) return false;
+    const bool any = sqlite3_step(stmt) == SQLITE_ROW;
+    sqlite3_finalize(stmt);
+    return any;
+}
+
+bool KeyValueStore::Validate(std::string& error) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc;
     // Other tables may share the file; a `prefs` of another shape means the file is not ours.
     if (sqlite3_prepare_v2(db_,
                            "SELECT (SELECT type FROM sqlite_master WHERE name = 'prefs'), "

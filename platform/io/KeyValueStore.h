@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/io/StoreRecovery.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -11,13 +13,20 @@ namespace platform {
 
 /// Saved state: string keys to string values in one SQLite file, `<dir>/prefs.sqlite`, table
 /// `prefs (key TEXT PRIMARY KEY, value TEXT NOT NULL)`. Each set/delete is committed before it returns.
-/// A file that cannot be used is reported once and left untouched; the store then lives in memory.
+/// Opening runs SQLite's full integrity check. A damaged file is never written to: it is copied aside
+/// and the rows that can still be read move into a fresh file (see StoreRecovery). A file that cannot
+/// be used otherwise (another program's layout, no permission, locked) is reported once and left
+/// untouched; the store then lives in memory.
 class KeyValueStore {
 public:
     static constexpr const char* kFileName = "prefs.sqlite";
 
-    /// Opens or creates `<directory>/prefs.sqlite` (creating the directory). Never null: when the file
-    /// cannot be used, logs one error naming it and answers an in-memory store.
+    /// Opens or creates `<directory>/prefs.sqlite` (creating the directory). Never null.
+    /// - A damaged file is kept as `prefs.sqlite.damaged` (then `.damaged.2`, …; never overwritten),
+    ///   its readable rows are recovered into a fresh file, and one warning names both and the count.
+    /// - A file of 0 bytes gets a one-line warning that there was no saved progress.
+    /// - When the file cannot be used, one error names it and an in-memory store is answered
+    ///   (holding what was recovered, when a damaged file could not be replaced).
     static std::unique_ptr<KeyValueStore> Open(const std::string& directory);
     static std::unique_ptr<KeyValueStore> OpenInMemory();
 
@@ -47,9 +56,21 @@ public:
 
 private:
     KeyValueStore() = default;
+    /// Null with the reason when the file cannot be used; `damaged` tells damage from other failures,
+    /// and then the rows that can still be read are scanned into `rows` (when given).
+    static std::unique_ptr<KeyValueStore> OpenFile(const std::string& file, std::string& error, bool& damaged,
+                                                   StoreRecovery::Rows* rows);
+    static std::unique_ptr<KeyValueStore> Recover(const std::string& file, const std::string& problem,
+                                                  const StoreRecovery::Rows& rows);
+    static bool IsEmptyFile(const std::string& path);
+    /// SQLite's integrity check; false with `damaged` set when the file is damaged (`error` then
+    /// holds SQLite's first complaint).
+    bool Check(std::string& error, bool& damaged);
     /// Prepares the statements; false (with the reason in `error`) when the database is unusable.
     bool Prepare(std::string& error);
+    /// The layout of `prefs` (made when missing), and the journal settings.
     bool Validate(std::string& error);
+    bool HasAnyRow() const;
     void ReportWriteFailure(std::string_view what, std::string_view key);
 
     sqlite3* db_ = nullptr;

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <type_traits>
 
+#include "platform/io/JsonReader.h"
 #include "platform/io/Log.h"
 
 namespace platform {
@@ -52,19 +54,29 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return std::move(text).str();
 }
 
+/// Every problem names the file and, where there is one, the field; nothing thrown gets out.
+template <typename J>
+std::optional<J> ParseAs(std::string_view text, const std::string& file) {
+    auto result = [&] {
+        if constexpr (std::is_same_v<J, nlohmann::ordered_json>) return JsonReader::ParseOrdered(text);
+        else return JsonReader::Parse(text);
+    }();
+    if (!result.document) {
+        Log::Error("Malformed JSON in the asset " + file + ": " + result.error);
+        return std::nullopt;
+    }
+    for (const JsonReader::Dropped& d : result.dropped)
+        Log::Error(file + ": " + d.Describe() + (d.member ? "; the field keeps its default" : "; read as null"));
+    return std::move(result.document);
+}
+
 template <typename J>
 std::optional<J> LoadJsonAs(std::string_view name) {
     const std::string path = Resources::PathOf(name, "json");
     if (path.empty()) return std::nullopt;
     auto text = ReadFile(path);
     if (!text) return std::nullopt;
-    try {
-        return J::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        // what() carries the line, column and the token that failed.
-        Log::Error("Malformed JSON in the asset " + path + " (byte " + std::to_string(e.byte) + "): " + e.what());
-        return std::nullopt;
-    }
+    return ParseAs<J>(*text, path);
 }
 
 }  // namespace
@@ -103,6 +115,14 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view name) {
 
 std::optional<nlohmann::ordered_json> Resources::LoadOrderedJson(std::string_view name) {
     return LoadJsonAs<nlohmann::ordered_json>(name);
+}
+
+std::optional<nlohmann::json> Resources::ParseJson(std::string_view text, const std::string& file) {
+    return ParseAs<nlohmann::json>(text, file);
+}
+
+std::optional<nlohmann::ordered_json> Resources::ParseOrderedJson(std::string_view text, const std::string& file) {
+    return ParseAs<nlohmann::ordered_json>(text, file);
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view name, std::string_view ext) {

@@ -17,11 +17,15 @@ public:
     static std::string DefaultRoot();
 
     /// `<root>/<name>.json`; `name` may hold sub folders ("Levels/Level_1"). A missing asset answers
-    /// none quietly; a malformed one, an unreadable one or a name that leaves the root ("..", absolute)
-    /// logs an error naming the file and answers none.
+    /// none quietly; a malformed one (nested too deep included, see JsonReader), an unreadable one or a
+    /// name that leaves the root ("..", absolute) logs an error naming the file and answers none. A
+    /// number too large to read is logged with its field and left out (see JsonReader).
     static std::optional<nlohmann::json> LoadJson(std::string_view name);
     /// Same, keeping the file's key order.
     static std::optional<nlohmann::ordered_json> LoadOrderedJson(std::string_view name);
+    /// The parsing half of LoadJson: `file` names the text in messages.
+    static std::optional<nlohmann::json> ParseJson(std::string_view text, const std::string& file);
+    static std::optional<nlohmann::ordered_json> ParseOrderedJson(std::string_view text, const std::string& file);
     /// `<root>/<name>.<ext>` as text (`ext` without the dot, e.g. "csv").
     static std::optional<std::string> LoadText(std::string_view name, std::string_view ext);
     /// The file a name stands for, or empty (logged) when the name is not allowed.

@@ -39,6 +39,7 @@ int Presentation::Screenshot(World& world, const PresentationOptions& options) {
     Screen::SetResolution(options.width, options.height);
     world.RunFrames(options.frames >= 0 ? options.frames : 1);
     painter.Draw(options.width, options.height);
+    world.Quit();
     if (!target.SavePng(options.screenshot)) return 1;
     Log::Info("Screenshot written to " + options.screenshot);
     return 0;

@@ -43,6 +43,7 @@ TEST(AppOptionsTest, RefusesBadArgumentsNamingThem) {
         {{"--window", "540x-2"}, "540x-2"},
         {{"--window", "99999x10"}, "99999x10"},
         {{"--screenshot"}, "--screenshot"},
+        {{"--data-dir", ""}, "--data-dir"},
     };
     for (auto& c : cases) {
         std::string error;

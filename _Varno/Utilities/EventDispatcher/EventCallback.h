@@ -26,8 +26,15 @@ public:
         : fn_(MemberCall(target, method)),
           target_(target),
           method_(std::string(typeid(T).name()) + std::string(reinterpret_cast<const char*>(&method), sizeof(method))) {}
-    /// Any callable, identified by a key of the caller's choosing (usually the listener itself).
-    EventCallback(const void* key, Fn fn) : fn_(std::move(fn)), target_(key), method_("key") {}
+    /// Any callable under a key of the caller's choosing (usually the listener itself). The key and
+    /// the callable's type are its identity: two lambdas under one key stay apart, while one lambda
+    /// expression made again (say in a loop) under the same key counts as the same callback. A
+    /// std::function counts as what it wraps.
+    template <class F>
+        requires std::is_invocable_v<F&, const std::any&>
+    EventCallback(const void* key, F fn) : target_(key), method_(Identity(fn)) {
+        fn_ = Fn(std::move(fn));
+    }
 
     void operator()(const std::any& param) const {
         if (fn_) fn_(param);
@@ -35,6 +42,20 @@ public:
     bool operator==(const EventCallback& o) const { return target_ == o.target_ && method_ == o.method_; }
 
 private:
+    using FreeFn = void (*)(const std::any&);
+    static std::string Identity(FreeFn fn) {
+        return "function:" + std::string(reinterpret_cast<const char*>(&fn), sizeof(fn));
+    }
+    template <class F>
+    static std::string Identity(const F& fn) {
+        if constexpr (std::is_same_v<F, Fn>) {
+            if (const FreeFn* free = fn.template target<FreeFn>()) return Identity(*free);
+            return std::string("callable:") + fn.target_type().name();
+        } else {
+            return std::string("callable:") + typeid(F).name();
+        }
+    }
+
     /// A listener object destroyed without removing itself is skipped, never called on freed memory.
     template <class T>
     static Fn MemberCall(T* target, void (T::*method)(const std::any&)) {

@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -49,5 +50,35 @@ void BM_GetStringFileStore(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(t.store->GetString("UserData"));
 }
 BENCHMARK(BM_GetStringFileStore)->Unit(benchmark::kMicrosecond);
+
+/// Opening the store as a start does: the full integrity check, the layout check, the statements.
+/// Arg 0: the three documents of a real install; larger args add that many more 1 KB rows.
+void BM_OpenStore(benchmark::State& state) {
+    TempStore t;
+    for (const char* key : {"UserData", "SettingData", "SaveGameData"}) t.store->SetString(key, kDocument);
+    for (int i = 0; i < state.range(0); ++i) t.store->SetString("extra" + std::to_string(i), std::string(1024, 'x'));
+    t.store.reset();  // closed, as between two runs of the game
+    for (auto _ : state) benchmark::DoNotOptimize(platform::KeyValueStore::Open(t.dir));
+    state.SetLabel(std::to_string(std::filesystem::file_size(std::filesystem::path(t.dir) / "prefs.sqlite") / 1024) +
+                   " KiB file");
+}
+BENCHMARK(BM_OpenStore)->Arg(0)->Arg(200)->Arg(2000)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+/// The check alone, full against quick, on an open store of the given rows.
+void BM_IntegrityCheck(benchmark::State& state) {
+    TempStore t;
+    for (const char* key : {"UserData", "SettingData", "SaveGameData"}) t.store->SetString(key, kDocument);
+    for (int i = 0; i < state.range(1); ++i) t.store->SetString("extra" + std::to_string(i), std::string(1024, 'x'));
+    const char* sql = state.range(0) ? "PRAGMA integrity_check" : "PRAGMA quick_check";
+    for (auto _ : state) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(t.store->database(), sql, -1, &stmt, nullptr);
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+        }
+        sqlite3_finalize(stmt);
+    }
+    state.SetLabel(sql);
+}
+BENCHMARK(BM_IntegrityCheck)->ArgsProduct({{0, 1}, {0, 2000}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

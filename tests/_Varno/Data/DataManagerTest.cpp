@@ -4,6 +4,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -80,11 +82,11 @@ TEST_F(DataManagerTest, MissingKeysKeepFreshValuesAndNegativeBalancesReadAsZero)
 
 struct DamagedCase {
     const char* key;
-    const char* text;
+    std::string text;
     const char* problem;  // part of the warning
 };
 
-void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.key << " <- " << c.text; }
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.key << " <- " << c.text.substr(0, 60); }
 
 class DamagedDocumentTest : public SaveDataFixture, public ::testing::WithParamInterface<DamagedCase> {};
 
@@ -128,6 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"UserData", R"({"CurrentLevel":4294967296})", "field \"CurrentLevel\" is out of range"},
                       DamagedCase{"UserData", R"({"IsFirstTimePlaying":1})", "field \"IsFirstTimePlaying\" is number"},
                       DamagedCase{"UserData", R"({"Coin":null})", "field \"Coin\" is null"},
+                      DamagedCase{"UserData", R"({"Coin":12345,"TimeFreeTicket":1e400})",
+                                  "field \"TimeFreeTicket\" holds 1e400, a number too large to read"},
+                      DamagedCase{"UserData", R"({"Coin":12345,"TimeFreeTicket":3.5e38})",
+                                  "field \"TimeFreeTicket\" is out of range"},
                       DamagedCase{"SettingData", "{\"Sound\":tru", "not valid JSON"},
                       DamagedCase{"SettingData", "null", "not a JSON object but null"},
                       DamagedCase{"SettingData", "[]", "not a JSON object but array"},
@@ -135,7 +141,26 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"SettingData", R"({"Vibration":"false"})", "field \"Vibration\" is string"},
                       DamagedCase{"SaveGameData", "{{", "not valid JSON"},
                       DamagedCase{"SaveGameData", "null", "not a JSON object but null"},
-                      DamagedCase{"SaveGameData", "[{}]", "not a JSON object but array"}));
+                      DamagedCase{"SaveGameData", "[{}]", "not a JSON object but array"},
+                      DamagedCase{"SaveGameData", R"({"Board":)" + std::string(300, '[') + std::string(300, ']') + "}",
+                                  "nested deeper than 256 levels, in field \"Board[0][0]"}));
+
+TEST_F(DataManagerTest, FloatsAtTheEdgeOfTheirRangeSurviveEveryRestart) {
+    // Read as a double, a float's largest value written shortest is a little above the float maximum.
+    store().SetString("UserData", R"({"Coin":12345,"TimeFreeTicket":3.4028234e38})");
+    store().SetString("SettingData", R"({"SoundVolume":-3.4028235e+38,"MusicVolume":3.4028235e+38})");
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        Data::DataManager::ResetInstance();
+        auto& dm = Manager();
+        EXPECT_EQ(dm.UserData().Coin(), 12345);
+        EXPECT_EQ(dm.UserData().TimeFreeTicket(), std::numeric_limits<float>::max());
+        EXPECT_EQ(dm.SettingData().SoundVolume(), -std::numeric_limits<float>::max());
+        EXPECT_EQ(dm.SettingData().MusicVolume(), std::numeric_limits<float>::max());
+        EXPECT_NE(Stored("UserData").find("\"TimeFreeTicket\":3.4028235e+38,"), std::string::npos);
+        EXPECT_EQ(log_.Count(LogLevel::Warning), 0);
+    }
+}
 
 TEST_F(DataManagerTest, AWrongFieldAppliesNothingOfItsDocument) {
     store().SetString("UserData", R"({"Coin":500,"CurrentLevel":9,"Gold":"lots"})");
@@ -241,6 +266,35 @@ TEST_F(DataManagerTest, ProgressSurvivesARestartOnAFileStore) {
 
     Data::DataManager::ResetInstance();
     platform::KeyValueStore::SetCurrent(nullptr);
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(DataManagerTest, ProgressSurvivesDamageToTheStoresKeyIndex) {
+    char pattern[] = "/tmp/varno-save-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    const std::filesystem::path file = std::filesystem::path(dir) / platform::KeyValueStore::kFileName;
+    const auto run = [&](const std::function<void(Data::DataManager&)>& play) {
+        platform::KeyValueStore::SetCurrent(platform::KeyValueStore::Open(dir));
+        play(Manager());
+        Data::DataManager::ResetInstance();
+        platform::KeyValueStore::SetCurrent(nullptr);
+    };
+    run([](Data::DataManager& dm) { dm.UserData().SetCoin(12345); });
+    // The key index is the file's last page.
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 1);
+
+    for (int restart = 0; restart < 2; ++restart) {
+        SCOPED_TRACE(restart);
+        log_.Clear();
+        run([](Data::DataManager& dm) { EXPECT_EQ(dm.UserData().Coin(), 12345); });
+        EXPECT_EQ(log_.Count(LogLevel::Warning), restart == 0 ? 1 : 0);
+        if (restart == 0) {
+            EXPECT_TRUE(log_.Contains("recovered 3 records into a fresh store", LogLevel::Warning));
+        }
+        EXPECT_EQ(log_.Count(LogLevel::Error), 0);
+    }
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged"));
     std::filesystem::remove_all(dir);
 }
 

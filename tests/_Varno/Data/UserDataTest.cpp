@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <functional>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -189,6 +193,82 @@ TEST(UserDocumentTest, FloatsAlwaysCarryAPointAndReadBack) {
     SettingData settings;
     settings.SetSoundVolume(std::numeric_limits<float>::infinity());
     ASSERT_TRUE(SettingData().FromJson(settings.ToJson(), error)) << error;
+}
+
+/// Floats drawn over every finite bit pattern (so every exponent is as likely), and the edges by name.
+class DocumentValues {
+public:
+    explicit DocumentValues(uint64_t seed) : rng_(seed) {}
+
+    float Float() {
+        using L = std::numeric_limits<float>;
+        static const float kEdges[] = {0.0f, -0.0f, 1.0f, 0.1f, L::max(), -L::max(), std::nextafter(L::max(), 0.0f),
+                                       L::min(), -L::min(), std::nextafter(L::min(), 0.0f), L::denorm_min(),
+                                       -L::denorm_min(), 16777217.0f, 1e16f, 1e-4f, 9.999999e-5f};
+        if (rng_() % 4 == 0) return kEdges[rng_() % std::size(kEdges)];
+        for (;;) {
+            const auto bits = static_cast<uint32_t>(rng_());
+            float f;
+            std::memcpy(&f, &bits, sizeof f);
+            if (std::isfinite(f)) return f;
+        }
+    }
+    int32_t Int32() {
+        static const int32_t kEdges[] = {0, 1, -1, INT32_MAX, INT32_MIN};
+        if (rng_() % 4 == 0) return kEdges[rng_() % std::size(kEdges)];
+        return static_cast<int32_t>(rng_() >> (rng_() % 32));
+    }
+    /// Balances are never negative once set.
+    int64_t Balance() {
+        if (rng_() % 4 == 0) return rng_() % 2 ? INT64_MAX : 0;
+        return static_cast<int64_t>(rng_() >> (1 + rng_() % 63));
+    }
+    bool Bool() { return rng_() % 2; }
+
+private:
+    std::mt19937_64 rng_;
+};
+
+TEST(UserDocumentTest, EveryDocumentWrittenReadsBackIdentical) {
+    DocumentValues draw(20240611);
+    for (int i = 0; i < 3000; ++i) {
+        UserData user;
+        user.CurrentLoop = draw.Int32();
+        user.CurrentLevelMax = draw.Int32();
+        user.SetTimeFreeTicket(draw.Float());
+        user.SetSystemLanguage(static_cast<platform::SystemLanguage>(draw.Int32()));
+        user.SetCurrentLevel(draw.Int32());
+        user.SetUnlockedLevel(draw.Int32());
+        user.SetCoin(draw.Balance());
+        user.SetCoinFake(draw.Balance());
+        user.SetGold(draw.Balance());
+        user.SetGoldFake(draw.Balance());
+        user.SetTicket(draw.Balance());
+        user.SetTicketFake(draw.Balance());
+        user.SetIsFirstTimePlaying(draw.Bool());
+        const std::string written = user.ToJson();
+        UserData read;
+        std::string error;
+        ASSERT_TRUE(read.FromJson(written, error)) << written << ": " << error;
+        ASSERT_EQ(read.ToJson(), written);
+        ASSERT_EQ(std::signbit(read.TimeFreeTicket()), std::signbit(user.TimeFreeTicket())) << written;
+
+        SettingData settings;
+        settings.SetAlreadyRate(draw.Bool());
+        settings.SetSound(draw.Bool());
+        settings.SetMusic(draw.Bool());
+        settings.SetSoundVolume(draw.Float());
+        settings.SetMusicVolume(draw.Float());
+        settings.SetNotification(draw.Bool());
+        settings.SetVibration(draw.Bool());
+        settings.SetCountBlock(draw.Bool());
+        const std::string savedSettings = settings.ToJson();
+        SettingData readSettings;
+        ASSERT_TRUE(readSettings.FromJson(savedSettings, error)) << savedSettings << ": " << error;
+        ASSERT_EQ(readSettings.ToJson(), savedSettings);
+        ASSERT_EQ(readSettings.SoundVolume(), settings.SoundVolume()) << savedSettings;
+        ASSERT_EQ(readSettings.MusicVolume(), settings.MusicVolume()) << savedSettings;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "_Varno/DataScripts/GameConfig.h"
 
+#include <limits>
 #include <vector>
 
 #include "_Varno/AssetsFixture.h"
@@ -94,6 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
                  R"("LoadSceneMode" must be one of Single, Additive; using the default)"},
         BadField{R"("LoadSceneMode": 7)", R"("LoadSceneMode" must be one of Single, Additive; using the default)"},
         BadField{R"("MoveSpeed": "fast")", R"("MoveSpeed" must be a number; using the default)"},
+        BadField{R"("MoveSpeed": 3.5e38)",
+                 R"("MoveSpeed" must be a number no larger than a float holds (3.4028235e+38); using the default)"},
+        // Too large even for the JSON library: named with its field, never thrown.
+        BadField{R"("MoveSpeed": 1e400)", R"("MoveSpeed" holds 1e400, a number too large to read; the field keeps its default)"},
+        BadField{R"("SystemLanguages": [10, -1e999])",
+                 R"("SystemLanguages[1]" holds -1e999, a number too large to read; the field keeps its default)"},
         BadField{R"("SystemLanguages": [10, "en"])",
                  R"("SystemLanguages" must be a list of whole numbers; using the default)"},
         BadField{R"("Materials": "bg")", R"("Materials" must be a list of texts; using the default)"},
@@ -121,6 +128,16 @@ TEST_F(GameConfigTest, BadFeatureEntriesAreNamedByPathAndOnlyTheirPartIsLost) {
     EXPECT_EQ(Errors(), 3);
     EXPECT_TRUE(log_.Contains(FileOf("GameConfig") + R"(: unknown field "FeatureInfos[3].colour"; ignored)",
                               platform::LogLevel::Warning));
+}
+
+TEST_F(GameConfigTest, FloatsAtTheEdgeOfTheirRangeAreRead) {
+    // What the JSON writer gives for ±FLT_MAX: above FLT_MAX as a double, yet it is FLT_MAX.
+    Write("GameConfig", R"({"MoveSpeed": 3.4028235e+38, "RotateSpeed": -3.4028235e38, "MoveSpeedCharacter": 1e-45})");
+    const GameConfig& c = GameConfig::Instance();
+    EXPECT_EQ(c.MoveSpeed, std::numeric_limits<float>::max());
+    EXPECT_EQ(c.RotateSpeed, -std::numeric_limits<float>::max());
+    EXPECT_EQ(c.MoveSpeedCharacter, std::numeric_limits<float>::denorm_min());
+    EXPECT_EQ(Errors(), 0);
 }
 
 TEST_F(GameConfigTest, UnknownTopLevelFieldIsAWarningOnly) {

@@ -65,6 +65,38 @@ TEST_F(GameDataTest, BadEntriesOfATableAreLeftOutAndTheRestKept) {
     EXPECT_EQ(Errors(), 3);
 }
 
+TEST_F(GameDataTest, NumbersTooLargeForTheJsonLibraryAreNamedAndOnlyTheirFieldIsLost) {
+    Write("GameData", R"({"Levels": {"x": -1e309, "levels": ["Level_1"]}, "Sounds": "SoundTable"})");
+    Write("SoundTable", "[1e999]");
+    const GameData& d = GameData::Instance();
+    ASSERT_TRUE(d.Levels);
+    EXPECT_EQ(d.Levels->dump(), R"({"levels":["Level_1"]})");
+    EXPECT_EQ(d.Sounds, nullptr);
+    EXPECT_TRUE(HasError(FileOf("GameData") + R"(: field "Levels.x" holds -1e309, a number too large to read)"));
+    EXPECT_TRUE(HasError(FileOf("SoundTable") + R"(: field "[0]" holds 1e999, a number too large to read; read as null)"));
+    EXPECT_TRUE(HasError(R"(field "Sounds" names the asset "SoundTable", which does not hold one JSON object)"));
+    EXPECT_EQ(Errors(), 3);
+}
+
+TEST_F(GameDataTest, AnInlineTableNestedTooDeepIsRefusedWithTheFileAndNoCrash) {
+    std::string deep = R"({"Levels": )";
+    for (int i = 0; i < 100000; ++i) deep += R"({"a":)";
+    deep += "1";
+    for (int i = 0; i < 100000; ++i) deep += "}";
+    Write("GameData", deep + "}");
+    const GameData& d = GameData::Instance();
+    EXPECT_FALSE(d.Levels);
+    EXPECT_TRUE(HasError(FileOf("GameData") + R"(: nested deeper than 256 levels, in field "Levels.a.a)"));
+    // A table asset nested too deep leaves only its own table empty.
+    GameData::Unload();
+    log_.Clear();
+    Write("GameData", R"({"Levels": "Deep", "Colors": {}})");
+    Write("Deep", deep.substr(std::string(R"({"Levels": )").size()));
+    EXPECT_FALSE(GameData::Instance().Levels);
+    EXPECT_TRUE(GameData::Instance().Colors);
+    EXPECT_TRUE(HasError(FileOf("Deep") + ": nested deeper than 256 levels"));
+}
+
 TEST_F(GameDataTest, UnusableFileLeavesEveryTableEmpty) {
     Write("GameData", R"({"Sounds": )");
     const GameData& d = GameData::Instance();

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -126,17 +127,18 @@ TEST_F(KeyValueStoreTest, ManyKeysAndAwkwardTextRoundTrip) {
     for (const auto& [k, v] : awkward) EXPECT_EQ(store->Get(k), v) << k;
 }
 
-struct DamagedCase {
+struct UnusableCase {
     const char* name;
     std::function<void(const fs::path& file)> make;
     const char* reason;  // part of the logged line
 };
 
-void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UnusableCase& c, std::ostream* os) { *os << c.name; }
 
-class DamagedStoreTest : public KeyValueStoreTest, public ::testing::WithParamInterface<DamagedCase> {};
+class UnusableStoreTest : public KeyValueStoreTest, public ::testing::WithParamInterface<UnusableCase> {};
 
-TEST_P(DamagedStoreTest, IsReportedOnceAndLeftUntouched) {
+// Sound files that are not laid out as ours: perhaps another program's, perhaps a later version's.
+TEST_P(UnusableStoreTest, IsReportedOnceAndLeftUntouched) {
     GetParam().make(file_);
     const std::string before = ReadBytes(file_);
     const auto entriesBefore = std::distance(fs::directory_iterator(dir_), fs::directory_iterator());
@@ -162,30 +164,239 @@ TEST_P(DamagedStoreTest, IsReportedOnceAndLeftUntouched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
+    Files, UnusableStoreTest,
+    ::testing::Values(
+        UnusableCase{"OtherSchema",
+                     [](const fs::path& f) { RawSql(f, "CREATE TABLE prefs (k INTEGER, v BLOB); INSERT INTO prefs VALUES (1, x'00');"); },
+                     "unexpected layout"},
+        UnusableCase{"PrefsIsAView",
+                     [](const fs::path& f) { RawSql(f, "CREATE TABLE t (key TEXT, value TEXT); CREATE VIEW prefs AS SELECT * FROM t;"); },
+                     "unexpected layout"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- damaged files ---
+
+using Rows = std::map<std::string, std::string>;
+
+/// Rows as SQLite itself reads them, through the table alone.
+Rows TableRows(const fs::path& file) {
+    Rows rows;
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs NOT INDEXED", -1, &stmt, nullptr) == SQLITE_OK)
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            rows[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))] =
+                reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return rows;
+}
+
+std::string IntegrityOf(const fs::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    std::string verdict = "cannot check";
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        verdict = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return verdict;
+}
+
+/// The page numbers of a table's leaves or of an index, from SQLite's own page statistics.
+std::vector<int> PagesOf(const fs::path& file, const std::string& name, const std::string& type) {
+    std::vector<int> pages;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    const std::string sql = "SELECT pageno FROM dbstat WHERE name = '" + name + "' AND pagetype = '" + type + "' ORDER BY pageno";
+    EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    while (sqlite3_step(stmt) == SQLITE_ROW) pages.push_back(sqlite3_column_int(stmt, 0));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return pages;
+}
+
+void Scribble(const fs::path& file, int page) {
+    std::string bytes = ReadBytes(file);
+    ASSERT_GE(bytes.size(), size_t(page) * 4096);
+    for (size_t i = size_t(page - 1) * 4096; i < size_t(page) * 4096; ++i) bytes[i] = static_cast<char>(i * 131 + 7);
+    WriteBytes(file, bytes);
+}
+
+const Rows kDocuments = {{"UserData", R"({"Coin":12345})"},
+                         {"SettingData", R"({"Sound":false})"},
+                         {"SaveGameData", "{}"}};
+
+Rows ManyRows() {
+    Rows rows;
+    for (int i = 1; i <= 400; ++i) rows["key" + std::to_string(i)] = std::string(300, 'a' + i % 26);
+    return rows;
+}
+
+struct DamageCase {
+    const char* name;
+    Rows stored;
+    std::function<void(const fs::path& file)> damage;
+    /// What must come back; empty: every stored row, exactly.
+    std::function<void(const Rows& stored, const Rows& recovered)> expect;
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
+class DamagedStoreTest : public KeyValueStoreTest, public ::testing::WithParamInterface<DamageCase> {
+protected:
+    void Store(const Rows& rows) {
+        auto store = Open();
+        for (const auto& [k, v] : rows) ASSERT_TRUE(store->SetString(k, v));
+    }
+};
+
+TEST_P(DamagedStoreTest, IsCopiedAsideAndWhatReadsIsRecoveredIntoAFreshStore) {
+    const DamageCase& c = GetParam();
+    Store(c.stored);
+    c.damage(file_);
+    const std::string damagedBytes = ReadBytes(file_);
+    ASSERT_NE(IntegrityOf(file_), "ok");
+
+    Rows recovered;
+    {
+        LogCapture log;
+        auto store = Open();
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << log.lines().front().text;
+        ASSERT_EQ(log.Count(LogLevel::Warning), 1);
+        const std::string& line = log.lines().front().text;
+        EXPECT_TRUE(store->IsPersistent());
+        for (const auto& [k, v] : c.stored)
+            if (auto value = store->Get(k)) recovered[k] = *value;
+        for (const std::string& part : std::vector<std::string>{file_.string(), "damaged", "kept a copy as " + file_.string() + ".damaged ",
+                                        "recovered " + std::to_string(recovered.size()) + " record"})
+            EXPECT_NE(line.find(part), std::string::npos) << line;
+        // The fresh store takes writes and keeps them.
+        EXPECT_TRUE(store->SetString("after", "1"));
+    }
+    if (c.expect) c.expect(c.stored, recovered);
+    else EXPECT_EQ(recovered, c.stored);
+
+    // The damaged file, byte for byte, for support; the fresh one is sound and opens quietly.
+    EXPECT_EQ(ReadBytes(file_.string() + ".damaged"), damagedBytes);
+    EXPECT_EQ(IntegrityOf(file_), "ok");
+    LogCapture log;
+    EXPECT_EQ(Open()->GetString("after"), "1");
+    EXPECT_TRUE(log.lines().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
     Files, DamagedStoreTest,
     ::testing::Values(
-        DamagedCase{"Garbage",
-                    [](const fs::path& f) { WriteBytes(f, std::string("this is no database \x01\x02\xff", 24) + std::string(5000, 'z')); },
-                    "file is not a database"},
-        DamagedCase{"OtherSchema",
-                    [](const fs::path& f) { RawSql(f, "CREATE TABLE prefs (k INTEGER, v BLOB); INSERT INTO prefs VALUES (1, x'00');"); },
-                    "unexpected layout"},
-        DamagedCase{"PrefsIsAView",
-                    [](const fs::path& f) { RawSql(f, "CREATE TABLE t (key TEXT, value TEXT); CREATE VIEW prefs AS SELECT * FROM t;"); },
-                    "unexpected layout"},
-        DamagedCase{"CorruptPages",
-                    [](const fs::path& f) {
-                        RawSql(f, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
-                                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
-                                  "INSERT INTO prefs SELECT 'key' || i, printf('%.300c', 'v') FROM n;");
-                        std::string bytes = ReadBytes(f);
-                        ASSERT_GT(bytes.size(), 4096u * 4);
-                        // Scribble over the second and third pages; the header stays valid.
-                        for (size_t i = 4096; i < 4096 * 3; ++i) bytes[i] = static_cast<char>(i * 31);
-                        WriteBytes(f, bytes);
-                    },
-                    "the database is damaged"}),
+        // The last page is the key index: integrity passes a quick look, yet every lookup misses.
+        DamageCase{"IndexLostToTruncation", kDocuments,
+                   [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) - 1); }, nullptr},
+        DamageCase{"IndexPageScribbled", kDocuments,
+                   [](const fs::path& f) { Scribble(f, PagesOf(f, "sqlite_autoindex_prefs_1", "leaf").at(0)); },
+                   nullptr},
+        DamageCase{"Garbage", kDocuments,
+                   [](const fs::path& f) { WriteBytes(f, std::string("this is no database \x01\x02\xff", 24) + std::string(5000, 'z')); },
+                   [](const Rows&, const Rows& recovered) { EXPECT_TRUE(recovered.empty()); }},
+        DamageCase{"CutInsideTheHeader", kDocuments, [](const fs::path& f) { fs::resize_file(f, 50); },
+                   [](const Rows&, const Rows& recovered) { EXPECT_TRUE(recovered.empty()); }},
+        // A table page in the middle: the rows on it are gone, those on either side come back whole.
+        DamageCase{"TableLeafScribbled", ManyRows(),
+                   [](const fs::path& f) {
+                       const auto leaves = PagesOf(f, "prefs", "leaf");
+                       ASSERT_GT(leaves.size(), 10u);
+                       Scribble(f, leaves[leaves.size() / 2]);
+                   },
+                   [](const Rows& stored, const Rows& recovered) {
+                       EXPECT_GT(recovered.size(), stored.size() * 8 / 10);
+                       EXPECT_LT(recovered.size(), stored.size());
+                       for (const auto& [k, v] : recovered) EXPECT_EQ(v, stored.at(k)) << k;
+                       EXPECT_TRUE(recovered.contains("key1"));
+                       EXPECT_TRUE(recovered.contains("key400"));
+                   }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KeyValueStoreTest, AKeyWrittenTwiceBehindADamagedIndexKeepsTheRowWrittenLast) {
+    Open()->SetString("UserData", "first");
+    fs::resize_file(file_, fs::file_size(file_) - 1);
+    // What an earlier build did on such a file: the index misses the key, so a second row is added.
+    RawSql(file_, "INSERT INTO prefs (key, value) VALUES ('UserData', 'second') "
+                  "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+    ASSERT_EQ(TableRows(file_).size(), 1u);  // one key, yet two rows on disk
+    LogCapture log;
+    EXPECT_EQ(Open()->GetString("UserData"), "second");
+    EXPECT_TRUE(log.Contains("recovered 1 record into", LogLevel::Warning));
+}
+
+TEST_F(KeyValueStoreTest, ADamagedStoreWithCommitsStillInItsLogKeepsThemInTheCopyAndTheFreshStore) {
+    Open()->SetString("UserData", "old");
+    {
+        // A run that ended before its log folded back into the file.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        ASSERT_EQ(sqlite3_exec(db, "UPDATE prefs SET value = 'new' WHERE key = 'UserData'", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    ASSERT_GT(fs::file_size(file_.string() + "-wal"), 0u);
+    Scribble(file_, PagesOf(file_, "sqlite_autoindex_prefs_1", "leaf").at(0));
+    const std::string walBytes = ReadBytes(file_.string() + "-wal");
+
+    LogCapture log;
+    EXPECT_EQ(Open()->GetString("UserData"), "new");
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_EQ(ReadBytes(file_.string() + ".damaged-wal"), walBytes);
+    EXPECT_EQ(TableRows(file_.string() + ".damaged"), (Rows{{"UserData", "new"}}));
+}
+
+TEST_F(KeyValueStoreTest, EarlierCopiesAsideAreNeverOverwritten) {
+    WriteBytes(file_.string() + ".damaged", "first");
+    WriteBytes(file_.string() + ".damaged.2", "second");
+    WriteBytes(file_, "not a database at all, the third damage");
+    LogCapture log;
+    Open();
+    EXPECT_EQ(ReadBytes(file_.string() + ".damaged"), "first");
+    EXPECT_EQ(ReadBytes(file_.string() + ".damaged.2"), "second");
+    EXPECT_EQ(ReadBytes(file_.string() + ".damaged.3"), "not a database at all, the third damage");
+    EXPECT_TRUE(log.Contains("kept a copy as " + file_.string() + ".damaged.3 and recovered 0 records", LogLevel::Warning));
+}
+
+TEST_F(KeyValueStoreTest, ADamagedStoreThatCannotBeCopiedAsideIsLeftAsItIsAndItsRowsServeFromMemory) {
+    Open()->SetString("UserData", R"({"Coin":12345})");
+    fs::resize_file(file_, fs::file_size(file_) - 1);
+    const std::string before = ReadBytes(file_);
+    // Every name a copy could take is taken.
+    WriteBytes(file_.string() + ".damaged", "");
+    for (int n = 2; n <= 1000; ++n) WriteBytes(file_.string() + ".damaged." + std::to_string(n), "");
+
+    LogCapture log;
+    auto store = Open();
+    EXPECT_FALSE(store->IsPersistent());
+    EXPECT_EQ(store->GetString("UserData"), R"({"Coin":12345})");
+    ASSERT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("could not be copied aside", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("keeps the 1 record recovered from it in memory only", LogLevel::Error));
+    EXPECT_EQ(ReadBytes(file_), before);
+}
+
+TEST_F(KeyValueStoreTest, AnEmptyFileSaysThereWasNoSavedProgress) {
+    WriteBytes(file_, "");
+    {
+        LogCapture log;
+        auto store = Open();
+        EXPECT_TRUE(store->IsPersistent());
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines().front().level, LogLevel::Warning);
+        EXPECT_EQ(log.lines().front().text,
+                  "The save store " + file_.string() + " was empty (0 bytes): there was no saved progress to load");
+        store->SetString("UserData", "{}");
+    }
+    LogCapture log;
+    EXPECT_EQ(Open()->GetString("UserData"), "{}");
+    EXPECT_TRUE(log.lines().empty());
+}
 
 TEST_F(KeyValueStoreTest, FolderThatCannotBeMadeFallsBackToMemory) {
     WriteBytes(dir_ / "blocker", "a file where a folder should be");

@@ -87,6 +87,33 @@ TEST_F(EventDispatcherTest, RemoveTakesTheLastOccurrenceOnly) {
     }
 }
 
+void HeardFree(const std::any&) {}
+
+TEST_F(EventDispatcherTest, CallbacksUnderOneKeyAreToldApartByWhatTheyCall) {
+    EventDispatcher* d = EventDispatcher::Instance();
+    // Two different lambdas under one listener key: removing the first keeps the second.
+    const auto first = [&](const std::any&) { heard_.push_back("first"); };
+    const auto second = [&](const std::any&) { heard_.push_back("second"); };
+    d->RegisterListener(EventID::Coin, EventCallback(this, first));
+    d->RegisterListener(EventID::Coin, EventCallback(this, second));
+    d->RemoveListener(EventID::Coin, EventCallback(this, first));
+    d->PostEvent(EventID::Coin);
+    EXPECT_EQ(heard_, (Heard{"second"}));
+
+    // The same lambda under another key is another callback; wrapped in a std::function it is the same.
+    d->RemoveListener(EventID::Coin, EventCallback(&heard_, second));
+    EXPECT_EQ(d->ListenerCount(EventID::Coin), 1u);
+    d->RemoveListener(EventID::Coin, EventCallback(this, EventCallback::Fn(second)));
+    EXPECT_EQ(d->ListenerCount(EventID::Coin), 0u);
+
+    // Free functions under a key are told apart by address.
+    d->RegisterListener(EventID::Gold, EventCallback(this, &HeardFree));
+    d->RemoveListener(EventID::Gold, EventCallback(this, EventCallback::Fn([](const std::any&) {})));
+    EXPECT_EQ(d->ListenerCount(EventID::Gold), 1u);
+    d->RemoveListener(EventID::Gold, EventCallback(this, EventCallback::Fn(&HeardFree)));
+    EXPECT_EQ(d->ListenerCount(EventID::Gold), 0u);
+}
+
 TEST_F(EventDispatcherTest, KindWithEveryListenerRemovedLeavesTheMapAtItsNextPost) {
     EventDispatcher* d = EventDispatcher::Instance();
     Ear* a = MakeEar("a");

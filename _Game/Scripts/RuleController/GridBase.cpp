@@ -1,0 +1,82 @@
+#include "_Game/Scripts/RuleController/GridBase.h"
+
+#include "_Game/Scripts/Grid/CellBase.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Mathf.h"
+#include "platform/math/Quat.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Shape.h"
+
+namespace Game::Scripts {
+
+using platform::Int2;
+using platform::Vec3;
+
+Int2 GridBase::GetCellFromWorld(Vec3 worldPos) const {
+    Vec3 local = Container().InverseTransformPoint(worldPos);
+    float cs = CellSize();
+    return {platform::Mathf::RoundToInt(local.x / cs), platform::Mathf::RoundToInt(local.y / cs)};
+}
+
+Vec3 GridBase::GetWorldPositionCell(Vec3 worldPos) const { return GetWorldCenterOfCell(GetCellFromWorld(worldPos)); }
+
+Vec3 GridBase::GetWorldCenterOfCell(Int2 cell) const { return GetWorldPosition(cell.x, cell.y, true); }
+
+Grid::CellBase* GridBase::GetCell(Int2 pos) const {
+    for (const PlacedTile& entry : placedTileList()) {
+        if (entry.position != pos) continue;
+        if (platform::GameObject* tile = entry.tile.get())
+            if (auto* cell = tile->GetComponent<Grid::CellBase>()) return cell;
+    }
+    return nullptr;
+}
+
+bool GridBase::HasRail(Int2 cell) const {
+    for (const PlacedTile& entry : placedRailList)
+        if (entry.position == cell) return true;
+    return false;
+}
+
+void GridBase::RemoveRail(Int2 cell) {
+    for (size_t i = placedRailList.size(); i-- > 0;) {
+        if (placedRailList[i].position != cell) continue;
+        placedRailList.erase(placedRailList.begin() + static_cast<std::ptrdiff_t>(i));
+        return;
+    }
+}
+
+void GridBase::AuthorGrid(const Settings& settings) {
+    Configure(settings);
+    platform::Transform& root = transform();
+    // Local offsets from the grid's own position: the level may be moved after it is built.
+    const float cs = settings.cellSize;
+    const Vec3 cell00{(0.5f - static_cast<float>(settings.gridSize.x) * 0.5f) * cs, 0,
+                      (0.5f - static_cast<float>(settings.gridSize.y) * 0.5f) * cs};
+    auto child = [&root](const char* name) -> platform::Transform& {
+        platform::Transform* t = root.Find(name);
+        return t ? *t : platform::GameObject::Create(name, &root)->transform();
+    };
+    platform::Transform& container = child("Tiles");
+    container.setLocalPosition(cell00);
+    container.setLocalRotation(platform::Quat::Euler(90, 0, 0));  // local y along world Z
+    SetContainer(&container);
+    parentRail = &child("Rails");
+    parentObstacles = &child("Obstacles");
+}
+
+void GridBase::AuthorRail(Int2 cell) {
+    if (!parentRail) parentRail = &platform::GameObject::Create("Rails", &transform())->transform();
+    static const auto material = platform::Material::Create("Rail", platform::Color::FromBytes(92, 84, 78));
+    platform::GameObject* rail = platform::GameObject::Create(cell.ToString(), parentRail.get());
+    const float cs = CellSize();
+    const Int2 size = GridSize();
+    rail->transform().setLocalPosition({(static_cast<float>(cell.x) + 0.5f - static_cast<float>(size.x) * 0.5f) * cs,
+                                        0, (static_cast<float>(cell.y) + 0.5f - static_cast<float>(size.y) * 0.5f) * cs});
+    auto* renderer = rail->AddComponent<platform::MeshRenderer>();
+    renderer->setShape(platform::Shape::Box({0.9f * cs, 0.05f * cs, 0.9f * cs}));
+    renderer->setMaterial(material);
+    placedRailList.push_back({cell, platform::Ref<platform::GameObject>(rail)});
+}
+
+}  // namespace Game::Scripts

@@ -1,0 +1,72 @@
+#include "_Game/Scripts/RuleController/GridGlobal.h"
+
+#include <algorithm>
+
+#include "_Game/Scripts/Train.h"
+#include "_Game/Scripts/TrainTemplate.h"
+#include "_Game/Scripts/TrainSegment.h"
+
+namespace Game::Scripts::RuleController {
+
+using platform::Int2;
+
+void GridGlobal::Awake() {
+    _instance = this;
+    GridBase::Awake();
+}
+
+namespace {
+// Answered from the cars as they stand at the call, so a cell freed or taken this frame shows at once.
+template <class CellOf>
+bool AnyCar(const std::vector<platform::Ref<Train>>& trains, const Train* skip, Int2 pos, CellOf cellOf) {
+    for (const auto& ref : trains) {
+        const Train* train = ref.get();
+        if (!train || train == skip || train->IsClear) continue;
+        for (const auto& car : train->All())
+            if (const TrainSegment* c = car.get(); c && cellOf(*c) == pos) return true;
+    }
+    return false;
+}
+}  // namespace
+
+bool GridGlobal::HasTrain(Int2 pos) const {
+    return AnyCar(trains, nullptr, pos, [](const TrainSegment& c) { return c.GridPos(); });
+}
+
+bool GridGlobal::HasTrain(Int2 pos, const Train* myTrain) const {
+    return AnyCar(trains, myTrain, pos, [](const TrainSegment& c) { return c.GridPos(); });
+}
+
+bool GridGlobal::HasTrainNext(Int2 pos) const {
+    return AnyCar(trains, nullptr, pos, [](const TrainSegment& c) { return c.NextGridPos(); });
+}
+
+bool GridGlobal::IsCheckTrainFull() const {
+    return std::any_of(trains.begin(), trains.end(), [](const platform::Ref<Train>& t) { return t && t->IsSpawnFull(); });
+}
+
+void GridGlobal::AddTrain(Train* train) {
+    if (!train) return;
+    for (const auto& t : trains)
+        if (t.get() == train) return;
+    trains.emplace_back(train);
+}
+
+void GridGlobal::RemoveTrain(Train* train) {
+    auto it = std::find_if(trains.begin(), trains.end(), [train](const platform::Ref<Train>& t) { return t.get() == train; });
+    if (it != trains.end()) trains.erase(it);
+}
+
+Train* GridGlobal::AuthorTrain(const TrainDef& def) {
+    Train* train = TrainTemplate::Build(*this, def);
+    AddTrain(train);
+    return train;
+}
+
+void GridGlobal::CheckWin() {
+    for (const auto& t : trains)
+        if (t && !t->IsClear) return;
+    // The win goes through the game-play controller, when one runs the level.
+}
+
+}  // namespace Game::Scripts::RuleController

@@ -1,0 +1,66 @@
+#pragma once
+#include <vector>
+
+#include "_Game/Scripts/RuleController/GridBase.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Int2.h"
+
+namespace Game::Scripts {
+class Train;
+struct TrainDef;
+}
+
+namespace Game::Scripts::RuleController {
+
+class GridChildren;
+
+/// The level object: the grid of a level's big cells (also the rail grid), its rails, its trains,
+/// its time and its limit of body cars. The instance made for a play is the current level, reached
+/// through Instance() by boards, cells, trains and input.
+class GridGlobal : public GridBase {
+public:
+    /// The current level object. Never cleared: the next level's instance overwrites it.
+    static GridGlobal* Instance() { return _instance.get(); }
+
+    /// The level's play time in minutes.
+    float ConfigTime = 0;
+    /// The level's limit of body cars, shared by all its trains.
+    float ConfigBody = 48;
+
+    std::vector<platform::Ref<GridChildren>>& GridChildrenList() { return gridChildren; }
+    /// The train registry, in authored order; trains made in play are appended.
+    const std::vector<platform::Ref<Train>>& Trains() const { return trains; }
+    platform::Transform* ParentBoard() const { return parentBoard.get(); }
+
+    /// A car of a registered, uncleared train stands on pos.
+    bool HasTrain(platform::Int2 pos) const;
+    /// The same, leaving myTrain out.
+    bool HasTrain(platform::Int2 pos, const Train* myTrain) const;
+    /// A car of a registered, uncleared train is moving to (or standing on) pos.
+    bool HasTrainNext(platform::Int2 pos) const;
+    /// Some registered train has all its body cars (cleared ones count while registered).
+    bool IsCheckTrainFull() const;
+    /// Appends the train unless it is registered already.
+    void AddTrain(Train* train);
+    void RemoveTrain(Train* train);
+    /// Wins the level through the game-play controller once every registered train is cleared.
+    void CheckWin();
+
+    // ---- Authoring (with GridBase's): call while the level is built, before it wakes. ----
+
+    /// Builds an authored train under the level and appends it to the registry.
+    Train* AuthorTrain(const TrainDef& def);
+
+protected:
+    /// Becomes the current level first, then builds the grid's cells.
+    void Awake() override;
+
+private:
+    inline static platform::Ref<GridGlobal> _instance;
+
+    std::vector<platform::Ref<GridChildren>> gridChildren;
+    platform::Ref<platform::Transform> parentBoard;
+    std::vector<platform::Ref<Train>> trains;
+};
+
+}  // namespace Game::Scripts::RuleController

@@ -1,0 +1,62 @@
+#include "_Game/Scripts/TrainBody.h"
+
+#include "_Game/Scripts/Component/RailVisual.h"
+#include "_Game/Scripts/PosCharacter.h"
+#include "_Game/Scripts/Train.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TweenHandle.h"
+#include "platform/tween/Tweens.h"
+
+namespace Game::Scripts {
+
+void TrainBody::Init(bool isIce, int countBlock) {
+    TrainSegment::Init(isIce, countBlock);
+    if (auto* top = objTop.get()) top->SetActive(false);
+    if (auto* fake = objTopFake.get()) fake->SetActive(false);
+}
+
+void TrainBody::ShowArrowDirection() {
+    auto* arrows = RailVisual();
+    if (!arrows) return;
+    const Train* train = ParentTrain();
+    const bool isActive = train && !train->IsMoving && !IsLock();
+    arrows->ShowArrowDirection(this, Direction(), isActive, false);
+}
+
+void TrainBody::DisableArrowDirection() {
+    if (auto* arrows = RailVisual()) arrows->ShowArrowDirection(nullptr, {}, false, false);
+}
+
+void TrainBody::Fx(float showTime, std::function<void()> onComplete) {
+    if (auto* model = Visual()) model->gameObject().SetActive(false);
+    StopCoroutine(_delaySpawn);
+    _delaySpawn = StartCoroutine(DelaySpawn(showTime, std::move(onComplete)));
+}
+
+platform::Routine TrainBody::DelaySpawn(float showTime, std::function<void()> onComplete) {
+    _duration = showTime - platform::Time::time();
+    co_await platform::WaitForSeconds(_duration);
+    if (onComplete) onComplete();
+    if (auto* model = Visual()) model->gameObject().SetActive(true);
+    transform().setLocalScale(platform::Vec3::zero());
+    platform::TweenHandle scaleIn =
+        platform::Tweens::Scale(transform(), 1.0f, 0.2f).SetEase(platform::Ease::OutBack);
+    co_await platform::WaitForTween(scaleIn);
+}
+
+void TrainBody::SetBodyParts(platform::GameObject* top, platform::GameObject* topFake,
+                             platform::GameObject* seatHolder, std::vector<PosCharacter*> seats) {
+    objTop = top;
+    objTopFake = topFake;
+    objPosCharacter = seatHolder;
+    _posCharacter.clear();
+    for (PosCharacter* seat : seats) _posCharacter.emplace_back(seat);
+}
+
+platform::GameObject* TrainBody::ObjTop() const { return objTop.get(); }
+platform::GameObject* TrainBody::ObjTopFake() const { return objTopFake.get(); }
+platform::GameObject* TrainBody::ObjPosCharacter() const { return objPosCharacter.get(); }
+
+}  // namespace Game::Scripts

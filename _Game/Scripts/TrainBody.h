@@ -1,0 +1,52 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "_Game/Scripts/TrainSegment.h"
+#include "platform/core/Routine.h"
+
+namespace Game::Scripts {
+
+class PosCharacter;
+
+/// A body car: it carries the train's seats and points its direction out of its back.
+class TrainBody : public TrainSegment {
+public:
+    /// The opposite of the car's own grid direction.
+    platform::Int2 Direction() const override { return -GetGridDirection(); }
+    /// Base preparation, then both roofs hidden.
+    void Init(bool isIce, int countBlock) override;
+    void ShowArrowDirection() override;
+    /// Hides this car's rail arrows (a newer car has become the tail).
+    void DisableArrowDirection();
+
+    /// The appear effect: the model hides until showTime (game seconds), then onComplete runs and
+    /// the car scales in.
+    void Fx(float showTime, std::function<void()> onComplete);
+
+    /// The seats, in seating order.
+    const std::vector<platform::Ref<PosCharacter>>& posCharacter() const { return _posCharacter; }
+    bool IsDone() const { return _isDone; }
+    /// The wait before this car is shown, set when its appear effect starts; 0 for a car shown at once.
+    float Duration() const { return _duration; }
+
+    /// The template fills in the roofs and the seats.
+    void SetBodyParts(platform::GameObject* objTop, platform::GameObject* objTopFake,
+                      platform::GameObject* objPosCharacter, std::vector<PosCharacter*> seats);
+    platform::GameObject* ObjTop() const;
+    platform::GameObject* ObjTopFake() const;
+    platform::GameObject* ObjPosCharacter() const;
+
+private:
+    platform::Routine DelaySpawn(float showTime, std::function<void()> onComplete);
+
+    platform::Ref<platform::GameObject> objTop;
+    platform::Ref<platform::GameObject> objTopFake;
+    platform::Ref<platform::GameObject> objPosCharacter;
+    std::vector<platform::Ref<PosCharacter>> _posCharacter;
+    bool _isDone = false;
+    float _duration = 0;
+    platform::RoutineHandle _delaySpawn;
+};
+
+}  // namespace Game::Scripts

@@ -1,0 +1,176 @@
+#include "_Game/Scripts/TrainTemplate.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "_Game/Scripts/Component/RailVisual.h"
+#include "_Game/Scripts/PosCharacter.h"
+#include "_Game/Scripts/RuleController/GridGlobal.h"
+#include "_Game/Scripts/Train.h"
+#include "_Game/Scripts/TrainBody.h"
+#include "_Game/Scripts/TrainDef.h"
+#include "_Game/Scripts/TrainHead.h"
+#include "_Game/Scripts/TrainInputController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/math/Quat.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Shape.h"
+#include "platform/render/WorldText.h"
+
+namespace Game::Scripts {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Transform;
+using platform::Vec3;
+
+namespace {
+
+std::shared_ptr<platform::Material> MaterialFor(const std::string& name, Color color) {
+    // Materials are shared assets: one per look for the whole run.
+    static std::vector<std::shared_ptr<platform::Material>> cache;
+    for (const auto& m : cache)
+        if (m->name() == name) return m;
+    cache.push_back(platform::Material::Create(name, color));
+    return cache.back();
+}
+
+GameObject* Child(const char* name, Transform& parent, Vec3 localPosition = {}) {
+    GameObject* o = GameObject::Create(name, &parent);
+    o->transform().setLocalPosition(localPosition);
+    return o;
+}
+
+void Draw(GameObject& o, platform::Shape shape, const std::string& materialName, Color color) {
+    auto* renderer = o.AddComponent<platform::MeshRenderer>();
+    shape.color = color;
+    renderer->setShape(shape);
+    renderer->setMaterial(MaterialFor(materialName, color));
+}
+
+/// A world counter above a car; a top-down camera reads it.
+platform::WorldText* Counter(const char* name, Transform& parent, Vec3 localPosition, float cs) {
+    GameObject* o = Child(name, parent, localPosition);
+    o->transform().setLocalRotation(platform::Quat::Euler(90, 0, 0));
+    auto* text = o->AddComponent<platform::WorldText>();
+    text->setCharacterSize(0.1f * cs);
+    text->setColor(Color::white());
+    return text;
+}
+
+/// Ice block with its counter (shown while the car is locked), rail arrows, and the car's collider.
+void CommonParts(TrainSegment& car, Transform& visual, float cs) {
+    Transform& root = car.transform();
+    auto* pick = car.gameObject().AddComponent<platform::BoxCollider>();
+    pick->setIsTrigger(true);
+    pick->setSize({0.8f * cs, 0.6f * cs, 0.9f * cs});
+    pick->setCenter({0, 0.3f * cs, 0});
+
+    GameObject* ice = Child("Ice", root, {0, 0.3f * cs, 0});
+    Draw(*ice, platform::Shape::Box({0.9f * cs, 0.7f * cs, 0.95f * cs}), "Ice", Color(0.7f, 0.9f, 1.0f, 0.6f));
+    platform::WorldText* countIce = Counter("CountIce", ice->transform(), {0, 0.5f * cs, 0}, cs);
+
+    GameObject* railObject = Child("RailVisual", root);
+    auto* rail = railObject->AddComponent<Component::RailVisual>();
+    std::array<GameObject*, 3> arrows{};
+    const char* names[] = {"ArrowUp", "ArrowLeft", "ArrowRight"};
+    for (int i = 0; i < 3; ++i) {
+        arrows[i] = Child(names[i], railObject->transform());
+        Draw(*arrows[i], platform::Shape::Box({0.3f * cs, 0.02f * cs, 0.3f * cs}), "Arrow",
+             Color(1, 1, 1, 0.8f));
+        arrows[i]->SetActive(false);
+    }
+    rail->SetArrows(arrows[0], arrows[1], arrows[2]);
+    car.SetParts(ice, countIce, rail, &visual);
+}
+
+}  // namespace
+
+Color TrainTemplate::ColorOf(ColorType color) {
+    switch (color) {
+        case ColorType::Blue: return Color::FromBytes(52, 120, 230);
+        case ColorType::Red: return Color::FromBytes(225, 60, 55);
+        case ColorType::Purple: return Color::FromBytes(150, 80, 210);
+        case ColorType::Yellow: return Color::FromBytes(245, 205, 50);
+        case ColorType::Green: return Color::FromBytes(70, 190, 90);
+        case ColorType::None: break;
+    }
+    return Color::FromBytes(150, 150, 150);
+}
+
+float TrainTemplate::YawOf(MoveDirection facing) {
+    switch (facing) {
+        case MoveDirection::Up: return 0;
+        case MoveDirection::Right: return 90;
+        case MoveDirection::Down: return 180;
+        case MoveDirection::Left: return 270;
+    }
+    return 0;
+}
+
+platform::Prefab TrainTemplate::MakeBody(ColorType color, int seats, float cs) {
+    return platform::Prefab("Body", [color, seats, cs](GameObject& root) {
+        const Color paint = Color::Lerp(ColorOf(color), Color::white(), 0.2f);
+        const std::string look = "Body " + ToString(color);
+        auto* body = root.AddComponent<TrainBody>();
+        Transform& t = root.transform();
+
+        GameObject* visual = Child("Visual", t, {0, 0.22f * cs, 0});
+        Draw(*visual, platform::Shape::Box({0.75f * cs, 0.45f * cs, 0.85f * cs}), look, paint);
+
+        GameObject* top = Child("Top", t, {0, 0.5f * cs, 0});
+        Draw(*top, platform::Shape::Box({0.8f * cs, 0.08f * cs, 0.9f * cs}), look, paint);
+        GameObject* topFake = Child("TopFake", t, {0, 0.5f * cs, 0});
+        Draw(*topFake, platform::Shape::Box({0.8f * cs, 0.08f * cs, 0.9f * cs}), look, paint);
+
+        // Seats in two columns, front to back.
+        GameObject* holder = Child("Seats", t, {0, 0.46f * cs, 0});
+        std::vector<PosCharacter*> seatList;
+        const int rows = (seats + 1) / 2;
+        for (int i = 0; i < seats; ++i) {
+            const float x = (i % 2 == 0 ? -0.18f : 0.18f) * cs;
+            const float z = rows > 1 ? (0.25f - 0.5f * static_cast<float>(i / 2) / static_cast<float>(rows - 1)) * cs : 0;
+            GameObject* seat = Child(("Seat " + std::to_string(i)).c_str(), holder->transform(), {x, 0, z});
+            Draw(*seat, platform::Shape::Box({0.25f * cs, 0.02f * cs, 0.2f * cs}), "Seat", Color(0.15f, 0.15f, 0.2f));
+            seatList.push_back(seat->AddComponent<PosCharacter>());
+        }
+        body->SetBodyParts(top, topFake, holder, std::move(seatList));
+        CommonParts(*body, visual->transform(), cs);
+    });
+}
+
+platform::Prefab TrainTemplate::Make(const TrainDef& def, float cs) {
+    return platform::Prefab("Train " + ToString(def.color), [def, cs](GameObject& root) {
+        auto* train = root.AddComponent<Train>();
+        auto* input = root.AddComponent<TrainInputController>();
+        input->SetTrain(train);
+
+        GameObject* headObject = Child("Head", root.transform());
+        headObject->transform().setLocalRotation(platform::Quat::Euler(0, YawOf(def.facing), 0));
+        auto* head = headObject->AddComponent<TrainHead>();
+        Transform& h = headObject->transform();
+        GameObject* visual = Child("Visual", h, {0, 0.25f * cs, 0});
+        Draw(*visual, platform::Shape::Box({0.8f * cs, 0.5f * cs, 0.9f * cs}), "Head " + ToString(def.color),
+             ColorOf(def.color));
+        // A darker nose shows which way the head faces.
+        GameObject* front = Child("Front", visual->transform(), {0, 0.1f * cs, 0.35f * cs});
+        Draw(*front, platform::Shape::Box({0.6f * cs, 0.2f * cs, 0.15f * cs}), "Head front",
+             Color::Lerp(ColorOf(def.color), Color::black(), 0.4f));
+        head->SetCountCharacter(Counter("CountCharacter", h, {0, 0.8f * cs, 0}, cs));
+        CommonParts(*head, visual->transform(), cs);
+
+        train->Author(def, head, MakeBody(def.color, def.seatsPerBody, cs), input);
+    });
+}
+
+Train* TrainTemplate::Build(RuleController::GridGlobal& level, const TrainDef& def) {
+    GameObject* o = Make(def, level.CellSize()).Instantiate(&level.transform());
+    return o ? o->GetComponent<Train>() : nullptr;
+}
+
+}  // namespace Game::Scripts
