@@ -90,6 +90,11 @@ int FontLibrary::LineSkip(int size, bool bold) {
     return f ? TTF_FontLineSkip(f) : size;
 }
 
+int FontLibrary::Ascent(int size, bool bold) {
+    TTF_Font* f = At(std::clamp(size, kMinSize, kMaxSize), bold);
+    return f ? TTF_FontAscent(f) : size;
+}
+
 Vec2 FontLibrary::Measure(std::string_view text, float size, bool bold) {
     TTF_Font* f = At(ClampSize(size), bold);
     if (!f || text.empty()) return {};
@@ -108,15 +113,18 @@ Vec2 FontLibrary::Measure(std::string_view text, float size, bool bold) {
     return {static_cast<float>(widest) * scale, static_cast<float>(lines * TTF_FontLineSkip(f)) * scale};
 }
 
-SDL_Surface* FontLibrary::Render(std::string_view text, int size, int wrapWidth, Align align, bool bold) {
+SDL_Surface* FontLibrary::Render(std::string_view text, int size, int wrapWidth, Align align, bool bold,
+                                 bool italic) {
     TTF_Font* f = At(std::clamp(size, kMinSize, kMaxSize), bold);
     if (!f || text.empty()) return nullptr;
     TTF_SetFontWrappedAlign(f, align == Align::Left     ? TTF_WRAPPED_ALIGN_LEFT
                                : align == Align::Center ? TTF_WRAPPED_ALIGN_CENTER
                                                         : TTF_WRAPPED_ALIGN_RIGHT);
     std::string s(text);
+    if (italic) TTF_SetFontStyle(f, TTF_STYLE_ITALIC);  // slanted by the library: the core fonts have no italic
     SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), SDL_Color{255, 255, 255, 255},
                                                           static_cast<Uint32>(std::max(wrapWidth, 0)));
+    if (italic) TTF_SetFontStyle(f, TTF_STYLE_NORMAL);
     return surface;
 }
 

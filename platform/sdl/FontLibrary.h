@@ -33,9 +33,12 @@ public:
     Vec2 Measure(std::string_view text, float size, bool bold = false);
     /// Distance between two baselines at size pixels.
     int LineSkip(int size, bool bold = false);
+    /// Height above the baseline at size pixels.
+    int Ascent(int size, bool bold = false);
     /// White text on a clear background, lines broken at '\n' and, when wrapWidth is above zero,
     /// at words to fit it; each line placed by align. Null for an empty text or without a font.
-    SDL_Surface* Render(std::string_view text, int size, int wrapWidth, Align align, bool bold = false);
+    SDL_Surface* Render(std::string_view text, int size, int wrapWidth, Align align, bool bold = false,
+                        bool italic = false);
 
 private:
     TTF_Font* At(int size, bool bold);

@@ -56,7 +56,8 @@ public:
     void Flush();
 
     /// The texture of a text (white, tinted by the vertex colour); null texture for none.
-    Texture Text(const std::string& text, int size, int wrapWidth, FontLibrary::Align align, bool bold = false);
+    Texture Text(const std::string& text, int size, int wrapWidth, FontLibrary::Align align, bool bold = false,
+                 bool italic = false);
     /// The picture of an asset image (a path under the assets folder, extension optional); null
     /// texture (said once per name) when it cannot be loaded.
     Texture Image(const std::string& name);
@@ -67,7 +68,7 @@ private:
         int64_t lastUsed = 0;
     };
 
-    void Use(SDL_Texture* texture);
+    void Use(SDL_Texture* texture, bool opaque);
     static SDL_Color ToSdlColor(Color c);
 
     SDL_Renderer* renderer_;
@@ -75,6 +76,7 @@ private:
     int width_ = 0, height_ = 0;
     int64_t frame_ = 0;
     SDL_Texture* batchTexture_ = nullptr;
+    bool batchOpaque_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::unordered_map<std::string, Cached> texts_;

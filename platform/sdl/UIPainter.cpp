@@ -7,6 +7,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/sdl/PaintContext.h"
+#include "platform/sdl/RichTextRuns.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -42,6 +43,22 @@ ScreenRect OnScreen(const RectTransform& rt, const Camera* camera) {
     return r;
 }
 
+struct Box {
+    float minX, minY, maxX, maxY;
+};
+
+/// The screen box around a rectangle (texts are drawn upright in it).
+Box BoxOf(const ScreenRect& r) {
+    Box b{r.c[0].x, r.c[0].y, r.c[0].x, r.c[0].y};
+    for (Vec2 p : r.c) {
+        b.minX = std::min(b.minX, p.x);
+        b.maxX = std::max(b.maxX, p.x);
+        b.minY = std::min(b.minY, p.y);
+        b.maxY = std::max(b.maxY, p.y);
+    }
+    return b;
+}
+
 Color Faded(Color c, float alpha) { return c.WithAlpha(c.a * alpha); }
 
 /// Where a radial fill's edge meets the unit square, going clockwise from the top by angle radians.
@@ -64,6 +81,8 @@ void UIPainter::DrawObject(PaintContext& ctx, GameObject& object, const Camera* 
             if (!c->enabled()) continue;
             if (auto* image = dynamic_cast<Image*>(c))
                 DrawImage(ctx, *image, camera, alpha);
+            else if (auto* rich = dynamic_cast<RichText*>(c))
+                DrawRichText(ctx, *rich, camera, alpha);
             else if (auto* text = dynamic_cast<TextBase*>(c))
                 DrawText(ctx, *text, camera, alpha);
         }
@@ -170,14 +189,9 @@ void UIPainter::DrawText(PaintContext& ctx, TextBase& text, const Camera* camera
                         : right ? FontLibrary::Align::Right
                                 : FontLibrary::Align::Center);
     if (!tex.texture) return;
-    // Axis-aligned in the rectangle's screen box; rotation is not followed.
-    float minX = r.c[0].x, maxX = minX, minY = r.c[0].y, maxY = minY;
-    for (Vec2 p : r.c) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
+    // Upright in the rectangle's screen box; rotation is not followed.
+    Box b = BoxOf(r);
+    float minX = b.minX, maxX = b.maxX, minY = b.minY, maxY = b.maxY;
     float w = static_cast<float>(tex.width), h = static_cast<float>(tex.height);
     float x0 = left ? minX : right ? maxX - w : (minX + maxX - w) * 0.5f;
     float y0 = upper ? maxY - h : lower ? minY : (minY + maxY - h) * 0.5f;
@@ -185,6 +199,64 @@ void UIPainter::DrawText(PaintContext& ctx, TextBase& text, const Camera* camera
     y0 = std::round(y0);
     Vec2 quad[4] = {{x0, y0}, {x0, y0 + h}, {x0 + w, y0 + h}, {x0 + w, y0}};
     ctx.Quad(quad, Faded(text.color(), alpha), &tex);
+}
+
+void UIPainter::DrawRichText(PaintContext& ctx, RichText& text, const Camera* camera, float alpha) {
+    RectTransform& rt = text.rectTransform();
+    ScreenRect r = OnScreen(rt, camera);
+    float units = rt.rect().width;
+    float scale = units > 0 ? r.width() / units : 1;
+    auto lines = RichTextRuns::Parse(text.text(), text.color(), text.fontSize());
+    struct Placed {
+        PaintContext::Texture tex;
+        Color color;
+        float ascent;
+    };
+    struct Laid {
+        std::vector<Placed> runs;
+        float width = 0, ascent = 0, height = 0;
+    };
+    std::vector<Laid> laid;
+    float blockHeight = 0;
+    for (const auto& line : lines) {
+        Laid l;
+        for (const auto& run : line) {
+            int px = static_cast<int>(std::lround(run.size * scale));
+            if (px < 1) continue;
+            auto tex = ctx.Text(run.text, px, 0, FontLibrary::Align::Left, run.bold, run.italic);
+            if (!tex.texture) continue;
+            float ascent = static_cast<float>(ctx.fonts().Ascent(px, run.bold));
+            l.runs.push_back({tex, run.color, ascent});
+            l.width += static_cast<float>(tex.width);
+            l.ascent = std::max(l.ascent, ascent);
+            l.height = std::max(l.height, static_cast<float>(ctx.fonts().LineSkip(px, run.bold)));
+        }
+        if (l.runs.empty()) l.height = static_cast<float>(ctx.fonts().LineSkip(static_cast<int>(std::lround(text.fontSize() * scale))));
+        blockHeight += l.height;
+        laid.push_back(std::move(l));
+    }
+    using A = TextAlignment;
+    A al = text.alignment();
+    bool left = al == A::UpperLeft || al == A::MiddleLeft || al == A::LowerLeft;
+    bool right = al == A::UpperRight || al == A::MiddleRight || al == A::LowerRight;
+    bool upper = al == A::UpperLeft || al == A::UpperCenter || al == A::UpperRight;
+    bool lower = al == A::LowerLeft || al == A::LowerCenter || al == A::LowerRight;
+    Box box = BoxOf(r);
+    float top = upper ? box.maxY : lower ? box.minY + blockHeight : (box.minY + box.maxY + blockHeight) * 0.5f;
+    top = std::round(top);
+    for (const Laid& l : laid) {
+        float x = left ? box.minX : right ? box.maxX - l.width : (box.minX + box.maxX - l.width) * 0.5f;
+        x = std::round(x);
+        for (const Placed& p : l.runs) {
+            // Runs of different sizes share the line's baseline.
+            float y1 = top - (l.ascent - p.ascent), y0 = y1 - static_cast<float>(p.tex.height);
+            float w = static_cast<float>(p.tex.width);
+            Vec2 quad[4] = {{x, y0}, {x, y1}, {x + w, y1}, {x + w, y0}};
+            ctx.Quad(quad, Faded(p.color, alpha), &p.tex);
+            x += w;
+        }
+        top -= l.height;
+    }
 }
 
 void UIPainter::DrawSlider(PaintContext& ctx, Slider& slider, const Camera* camera, float alpha) {
@@ -223,7 +295,9 @@ void UIPainter::DrawSlider(PaintContext& ctx, Slider& slider, const Camera* came
 void UIPainter::DrawCaret(PaintContext& ctx, InputField& field, const Camera* camera, float alpha) {
     if (!field.isFocused() || std::fmod(ctx.time, kCaretBlink * 2) >= kCaretBlink) return;
     TextBase* text = field.textComponent();
-    RectTransform& rt = text ? text->rectTransform() : *field.gameObject().GetComponent<RectTransform>();
+    RectTransform* own = field.gameObject().GetComponent<RectTransform>();
+    if (!text && !own) return;
+    RectTransform& rt = text ? text->rectTransform() : *own;
     ScreenRect r = OnScreen(rt, camera);
     float units = rt.rect().width;
     float scale = units > 0 ? r.width() / units : 1;

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -154,6 +155,33 @@ TEST_F(UIPainterTest, TextsDrawWithTheFontAndMeasureWithIt) {
         EXPECT_NEAR(minX, c.expectMinX, 4);
         EXPECT_NEAR(maxX, c.expectMaxX, 4);
     }
+}
+
+TEST_F(UIPainterTest, RichTextShowsItsColourTags) {
+    GameObject* o = Make("Label", &canvas_->gameObject().transform());
+    o->AddComponent<RectTransform>()->SetSize({180, 60});
+    auto* text = o->AddComponent<RichText>();
+    text->setText("<color=#ff0000>RED</color> <b>white</b>");
+    text->setFontSize(30);
+    text->setAlignment(TextAlignment::MiddleLeft);
+    Render();
+    int red = 0, white = 0, redRight = 0, whiteLeft = 200;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            Pixel p = At(x, y);
+            if (p.r > 200 && p.g < 60) {
+                ++red;
+                redRight = std::max(redRight, x);
+            }
+            if (p.r > 200 && p.g > 200 && p.b > 200) {
+                ++white;
+                whiteLeft = std::min(whiteLeft, x);
+            }
+        }
+    EXPECT_GT(red, 50);
+    EXPECT_GT(white, 50);
+    EXPECT_LT(redRight, whiteLeft) << "the runs follow each other on the line";
+    EXPECT_EQ(red + white > 0, true);
 }
 
 TEST_F(UIPainterTest, TextMeasureGoesBackToTheEstimateWithThePainter) {
