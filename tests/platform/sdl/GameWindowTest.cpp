@@ -24,13 +24,15 @@ public:
     int frames = 0, quits = 0;
 };
 
-/// A real window on SDL's in-memory display, so no screen is needed.
+/// A real window on SDL's dummy display (it draws into memory), so no screen is needed.
 class GameWindowTest : public WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // No GL drivers loaded for nothing (they would also leave leaks behind in the sanitizer run).
+        SDL_setenv("SDL_RENDER_DRIVER", "software", 1);
         probe_ = Make("Controller")->AddComponent<QuitProbe>();
     }
     void TearDown() override {
@@ -91,10 +93,10 @@ TEST_P(GameWindowQuitTest, EscapeOrClosingQuitsButEscapeFirstEndsAnEdit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, GameWindowQuitTest,
-                         ::testing::Values(QuitCase{"window closed", SDL_QUIT, 0, false, 0},
-                                           QuitCase{"escape", SDL_KEYDOWN, SDLK_ESCAPE, false, 0},
-                                           QuitCase{"escape while a field is edited", SDL_KEYDOWN, SDLK_ESCAPE,
-                                                    true, 5}));
+                         ::testing::Values(QuitCase{"WindowClosed", SDL_QUIT, 0, false, 0},
+                                           QuitCase{"Escape", SDL_KEYDOWN, SDLK_ESCAPE, false, 0},
+                                           QuitCase{"EscapeWhileAFieldIsEdited", SDL_KEYDOWN, SDLK_ESCAPE, true, 5}),
+                         [](const ::testing::TestParamInfo<QuitCase>& info) { return info.param.what; });
 
 }  // namespace
 }  // namespace platform
