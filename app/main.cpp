@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "_Varno/Controller/AppScenes.h"
 #include "_Varno/Data/DataManager.h"
 #include "platform/io/DataDirectory.h"
 #include "platform/io/KeyValueStore.h"
@@ -36,8 +37,12 @@ int main(int argc, char** argv) {
     if (!options->headless) {
         Log::Info("The game window is not part of this build yet; running headless");
     }
+    // The app opens in the publisher SDK's scene, which leads on to the loading screen.
+    Varno::Controller::AppScenes::Register(world.scenes());
+    world.scenes().LoadScene(0);
     int frames = options->frames >= 0 ? options->frames : 600;
     world.RunFrames(frames);
+    world.Quit();
     std::printf("{\"frames\":%lld,\"gameTime\":%.3f}\n", static_cast<long long>(world.frameCount()),
                 world.gameTime());
     return 0;

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only when something is missing.
 set -euo pipefail
 pkgs=(g++ cmake ninja-build pkg-config nlohmann-json3-dev libsqlite3-dev sqlite3
-      libgtest-dev libgmock-dev libbenchmark-dev
+      libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev
       libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libcurl4-openssl-dev fonts-dejavu-core)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -46,7 +46,7 @@ void Physics::Register(Collider& c) {
     colliders_.push_back(&c);
 }
 
-void Physics::Unregister(Collider& c, bool tell) {
+void Physics::Unregister(Collider& c, bool sendNotices) {
     if (c.physics_ != this) return;
     int slot = c.slot_;
     colliders_[slot] = colliders_.back();
@@ -59,7 +59,7 @@ void Physics::Unregister(Collider& c, bool tell) {
     auto ends = std::stable_partition(pairs_.begin(), pairs_.end(),
                                       [id](const Pair& p) { return p.lo != id && p.hi != id; });
     if (ends == pairs_.end()) return;
-    if (!tell) {
+    if (!sendNotices) {
         pairs_.erase(ends, pairs_.end());
         return;
     }
@@ -78,34 +78,34 @@ void Physics::FlushEndedPairs() {
         std::vector<Pair> batch = std::move(ended_);
         ended_.clear();
         std::sort(batch.begin(), batch.end());
-        for (Pair& p : batch) TellExit(p);
+        for (Pair& p : batch) SendExitNotices(p);
     }
 }
 
-void Physics::TellExit(Pair& p) {
+void Physics::SendExitNotices(Pair& p) {
     Collider* a = p.a.get();
     Collider* b = p.b.get();
-    if (a && b && p.toldA) Tell(*a, *b, false);
+    if (a && b && p.aHeardEnter) SendTriggerNotice(*a, *b, false);
     a = p.a.get();
     b = p.b.get();
-    if (a && b && p.toldB) Tell(*b, *a, false);
+    if (a && b && p.bHeardEnter) SendTriggerNotice(*b, *a, false);
 }
 
-void Physics::TellEnter(const Pair& key) {
+void Physics::SendEnterNotices(const Pair& key) {
     auto it = FindPair(key);
     if (it == pairs_.end()) return;
-    it->toldA = true;
+    it->aHeardEnter = true;
     Collider* a = key.a.get();
     Collider* b = key.b.get();
-    Tell(*a, *b, true);
+    SendTriggerNotice(*a, *b, true);
     // The first handler may have ended the overlap (then the second side never hears of it).
     it = FindPair(key);
     if (it == pairs_.end() || !(a = key.a.get()) || !(b = key.b.get())) return;
-    it->toldB = true;
-    Tell(*b, *a, true);
+    it->bHeardEnter = true;
+    SendTriggerNotice(*b, *a, true);
 }
 
-void Physics::Tell(Collider& receiver, Collider& other, bool enter) {
+void Physics::SendTriggerNotice(Collider& receiver, Collider& other, bool enter) {
     Ref<GameObject> object(&receiver.gameObject());
     if (!object->activeInHierarchy()) return;
     Ref<Collider> otherRef(&other);
@@ -172,16 +172,17 @@ bool Physics::BoxesOverlap(const Collider::WorldBox& a, const Collider::WorldBox
 void Physics::FindOverlaps(std::vector<Pair>& found) {
     found.clear();
     proxies_.clear();
-    shapes_.clear();
+    swept_.clear();
     bool anyTrigger = false;
     for (Collider* c : colliders_) {
-        Shape s{c, &c->gameObject(), c->worldBox()};
+        SweptCollider s{c, &c->gameObject(), c->worldBox()};
         Vec3 e;
         for (const Vec3& a : s.box.axes) e += Vec3{std::fabs(a.x), std::fabs(a.y), std::fabs(a.z)};
         bool trigger = c->isTrigger();
         anyTrigger = anyTrigger || trigger;
-        proxies_.push_back({s.box.center - e, s.box.center + e, static_cast<uint32_t>(shapes_.size()), trigger});
-        shapes_.push_back(s);
+        uint32_t index = static_cast<uint32_t>(swept_.size());
+        proxies_.push_back({s.box.center - e, s.box.center + e, index, trigger});
+        swept_.push_back(s);
     }
     if (!anyTrigger) return;
     // Sort and sweep along X.
@@ -192,8 +193,8 @@ void Physics::FindOverlaps(std::vector<Pair>& found) {
             const Proxy& q = proxies_[j];
             if (p.min.z > q.max.z || q.min.z > p.max.z || p.min.y > q.max.y || q.min.y > p.max.y) continue;
             if (!p.trigger && !q.trigger) continue;
-            const Shape& sp = shapes_[p.index];
-            const Shape& sq = shapes_[q.index];
+            const SweptCollider& sp = swept_[p.index];
+            const SweptCollider& sq = swept_[q.index];
             if (sp.owner == sq.owner || !BoxesOverlap(sp.box, sq.box)) continue;
             found.push_back(MakePair(*sp.collider, *sq.collider));
         }
@@ -214,7 +215,7 @@ void Physics::FixedStep() {
         if (it == pairs_.end()) continue;  // already ended by a leaving collider
         Pair ending = *it;
         pairs_.erase(it);
-        TellExit(ending);
+        SendExitNotices(ending);
     }
     for (Pair& p : enters) {
         Collider* a = p.a.get();
@@ -224,7 +225,7 @@ void Physics::FixedStep() {
         auto it = std::lower_bound(pairs_.begin(), pairs_.end(), p);
         if (it != pairs_.end() && it->lo == p.lo && it->hi == p.hi) continue;
         pairs_.insert(it, p);
-        TellEnter(p);
+        SendEnterNotices(p);
     }
 }
 

@@ -57,24 +57,25 @@ private:
     struct Pair {
         uint64_t lo = 0, hi = 0;  // instance ids, lo < hi
         Ref<Collider> a, b;       // a has id lo
-        bool toldA = false, toldB = false;  // which sides heard the enter
+        bool aHeardEnter = false, bHeardEnter = false;
         bool operator<(const Pair& o) const { return lo != o.lo ? lo < o.lo : hi < o.hi; }
     };
     /// A collider's world bounds for the sweep, kept small so sorting and sweeping stay in cache.
     struct Proxy {
         Vec3 min, max;
-        uint32_t index;  // into shapes_
+        uint32_t index;  // into swept_
         bool trigger;
     };
-    struct Shape {
+    /// A collider taking part in the trigger pass, with its world box.
+    struct SweptCollider {
         Collider* collider;
         const GameObject* owner;
         Collider::WorldBox box;
     };
 
     void Register(Collider& c);
-    /// Ends the collider's overlaps; tell is false when it is being freed without its hooks.
-    void Unregister(Collider& c, bool tell = true);
+    /// Ends the collider's overlaps; no notices when it is being freed without its hooks.
+    void Unregister(Collider& c, bool sendNotices = true);
     /// Pairs of both colliders' ids, ordered.
     static Pair MakePair(Collider& x, Collider& y);
     std::vector<Pair>::iterator FindPair(const Pair& key);
@@ -82,17 +83,18 @@ private:
     void FindOverlaps(std::vector<Pair>& found);
     void FlushEndedPairs();
     /// Exit notices to the sides that heard the enter.
-    static void TellExit(Pair& p);
+    static void SendExitNotices(Pair& p);
     /// Enter notices to both sides, the second only while the overlap still stands.
-    void TellEnter(const Pair& key);
-    static void Tell(Collider& receiver, Collider& other, bool enter);
+    void SendEnterNotices(const Pair& key);
+    /// OnTriggerEnter (or Exit) to the receiver's components, while both sides live.
+    static void SendTriggerNotice(Collider& receiver, Collider& other, bool enter);
 
     std::vector<Collider*> colliders_;
-    std::vector<Pair> pairs_;       // overlaps in progress, sorted
-    std::vector<Pair> ended_;       // ended by a leaving collider, exits not yet told
-    std::vector<Proxy> proxies_;    // scratch for the trigger pass
-    std::vector<Shape> shapes_;     // scratch
-    std::vector<Pair> found_;       // scratch
+    std::vector<Pair> pairs_;           // overlaps in progress, sorted
+    std::vector<Pair> ended_;           // ended by a leaving collider, exits not yet sent
+    std::vector<Proxy> proxies_;        // scratch for the trigger pass
+    std::vector<SweptCollider> swept_;  // scratch
+    std::vector<Pair> found_;           // scratch
 };
 
 }  // namespace platform

@@ -55,7 +55,7 @@ Scene* SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
         Log::Error("No scene at build index " + std::to_string(buildIndex));
         return nullptr;
     }
-    if (!World::Get().inFrame() && busy_ == 0) return Activate(buildIndex, mode);
+    if (!World::Get().inFrame() && sceneChangeDepth_ == 0) return Activate(buildIndex, mode);
     // Inside a frame, or from a hook of a scene change in progress, the caller may belong to a scene
     // that is about to go: load in a later scene phase.
     Pending p;
@@ -146,16 +146,16 @@ void SceneManager::Teardown(Scene& scene) {
 
 void SceneManager::Unload(Scene* scene) {
     if (!scene) return;
-    ++busy_;
+    ++sceneChangeDepth_;
     Teardown(*scene);
-    --busy_;
+    --sceneChangeDepth_;
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [scene](const auto& s) { return s.get() == scene; });
     if (it != scenes_.end()) scenes_.erase(it);
     if (!active_) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
 }
 
 Scene* SceneManager::Activate(int buildIndex, LoadSceneMode mode) {
-    ++busy_;
+    ++sceneChangeDepth_;
     if (mode == LoadSceneMode::Single) {
         while (!scenes_.empty()) Unload(scenes_.back().get());
     }
@@ -171,7 +171,7 @@ Scene* SceneManager::Activate(int buildIndex, LoadSceneMode mode) {
     for (auto& r : roots)
         if (r) r->RefreshActivation();
     if (mode == LoadSceneMode::Additive && previous) active_ = previous;
-    --busy_;
+    --sceneChangeDepth_;
     return scene;
 }
 
@@ -188,7 +188,7 @@ void SceneManager::Complete(Pending& p) {
 
 void SceneManager::Tick() {
     // Requests made by the hooks this phase runs wait for the next phase.
-    ++busy_;
+    ++sceneChangeDepth_;
     for (size_t n = pending_.size(); n > 0 && !pending_.empty(); --n) {
         Pending p = pending_.front();
         if (!p.unload && p.op->progress_ < 0.9f) {
@@ -199,17 +199,17 @@ void SceneManager::Tick() {
         pending_.pop_front();
         Complete(p);
     }
-    --busy_;
+    --sceneChangeDepth_;
 }
 
 void SceneManager::UnloadAll() {
-    ++busy_;
+    ++sceneChangeDepth_;
     pending_.clear();
     while (!scenes_.empty()) Unload(scenes_.back().get());
     if (survivors_) Teardown(*survivors_);
     if (survivors_) survivors_->loaded_ = true;
     pending_.clear();  // nothing loads into a world that is ending
-    --busy_;
+    --sceneChangeDepth_;
 }
 
 }  // namespace platform

@@ -81,7 +81,7 @@ private:
     std::unique_ptr<Scene> survivors_;
     Ref<Scene> active_;
     std::deque<Pending> pending_;
-    int busy_ = 0;  // inside a scene change or the scene phase: loads asked for now wait
+    int sceneChangeDepth_ = 0;  // inside a scene change or the scene phase: loads asked for now wait
 };
 
 }  // namespace platform

@@ -1,0 +1,59 @@
+#include "_Varno/Controller/GameController.h"
+
+#include "_Varno/Controller/MusicController.h"
+#include "_Varno/Data/DataManager.h"
+#include "_Varno/DataScripts/GameConfig.h"
+#include "_Varno/DataScripts/GameData.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+
+namespace Varno::Controller {
+namespace {
+
+/// How many levels are authored: the entries of the level list.
+int32_t TotalLevel() {
+    const auto& levels = DataScripts::GameData::Instance().Levels;
+    if (!levels || !levels->is_object()) return 0;
+    auto it = levels->find("levels");
+    return it != levels->end() && it->is_array() ? static_cast<int32_t>(it->size()) : 0;
+}
+
+}  // namespace
+
+void GameController::OnAwake() {
+    platform::World& world = platform::World::Get();
+    world.targetFrameRate = 60;
+    world.vSyncCount = 0;
+    world.screenNeverSleeps = true;
+    world.multiTouchEnabled = false;
+    _debugLog = gameObject().GetComponentInChildren<platform::DebugConsole>(true);
+}
+
+void GameController::Start() {
+    if (auto* music = MusicController::Instance()) music->PlayMusic(DataScripts::SoundName::BackGround, -1);
+    if (platform::DebugConsole* console = _debugLog.get())
+        console->gameObject().SetActive(DataScripts::GameConfig::Instance().EnableDebug);
+
+    Data::UserData& user = Data::DataManager::Instance().UserData();
+    if (!user.IsFirstTimePlaying()) {
+        user.SetIsFirstTimePlaying(true);
+        user.CurrentLevelMax = TotalLevel();
+    }
+    // The shown balance starts equal to the real one (this writes the user document by itself).
+    user.SetCoinFake(user.Coin());
+    Save();
+}
+
+void GameController::Save() {
+    Data::DataManager& data = Data::DataManager::Instance();
+    data.SaveGame();
+    data.SaveUserData();
+}
+
+void GameController::OnApplicationPause(bool paused) {
+    if (paused) Save();
+}
+
+void GameController::OnApplicationQuit() { Save(); }
+
+}  // namespace Varno::Controller

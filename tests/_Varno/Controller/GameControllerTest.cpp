@@ -1,0 +1,146 @@
+#include "_Varno/Controller/GameController.h"
+
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+#include "_Varno/AppFixture.h"
+#include "_Varno/Controller/AppScenes.h"
+#include "_Varno/Controller/MusicController.h"
+#include "_Varno/DataScripts/GameConfig.h"
+#include "_Varno/DataScripts/GameData.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/io/KeyValueStore.h"
+#include "platform/io/Log.h"
+#include "platform/services/DebugConsole.h"
+
+namespace {
+
+using platform::GameObject;
+using Varno::Controller::AppScenes;
+using Varno::Controller::GameController;
+
+/// The keys the store writes, in order (read from the statements SQLite runs).
+class WriteLog {
+public:
+    explicit WriteLog(platform::KeyValueStore& store) : db_(store.database()) {
+        sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &WriteLog::Trace, this);
+    }
+    ~WriteLog() { sqlite3_trace_v2(db_, 0, nullptr, nullptr); }
+    std::vector<std::string> keys;
+
+private:
+    static int Trace(unsigned, void* self, void* stmt, void*) {
+        char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(stmt));
+        if (!sql) return 0;
+        const std::string text(sql);
+        sqlite3_free(sql);
+        if (text.rfind("INSERT INTO prefs", 0) != 0) return 0;
+        const size_t open = text.find('\'') + 1;
+        static_cast<WriteLog*>(self)->keys.push_back(text.substr(open, text.find('\'', open) - open));
+        return 0;
+    }
+    sqlite3* db_;
+};
+
+class GameControllerTest : public Varno::testing::AppFixture {
+protected:
+    void SetLevels(int count) {
+        nlohmann::json levels = nlohmann::json::array();
+        for (int i = 0; i < count; ++i) levels.push_back("Level_" + std::to_string(i + 1));
+        Varno::DataScripts::GameData::Instance().Levels = nlohmann::json{{"levels", levels}};
+    }
+    std::string UserField(const std::string& key) {
+        const auto doc = nlohmann::json::parse(Stored("UserData"));
+        return doc.at(key).dump();
+    }
+};
+
+TEST_F(GameControllerTest, FirstStartSetsUpTheRecordOnceAndEvensTheShownCoins) {
+    SetLevels(3);
+    User().SetCoin(40);
+    AppScenes::AddAppControllers();
+    Step();
+    EXPECT_EQ(UserField("IsFirstTimePlaying"), "true");
+    EXPECT_EQ(UserField("CurrentLevelMax"), "3");
+    EXPECT_EQ(UserField("CoinFake"), "40");
+
+    // The next start (a new controller over the saved record): neither the flag nor the maximum moves.
+    GameObject::DestroyImmediate(GameObject::Find("GameController"));
+    SetLevels(5);
+    User().SetCoin(60);
+    AppScenes::AddAppControllers();
+    Step();
+    EXPECT_EQ(UserField("IsFirstTimePlaying"), "true");
+    EXPECT_EQ(UserField("CurrentLevelMax"), "3");
+    EXPECT_EQ(UserField("CoinFake"), "60");
+}
+
+TEST_F(GameControllerTest, StartPauseAndQuitWriteTheGameDocumentThenTheUserDocument) {
+    AppScenes::AddAppControllers();
+    WriteLog writes(platform::KeyValueStore::Current());
+    Step();
+    ASSERT_GE(writes.keys.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(writes.keys.end() - 2, writes.keys.end()),
+              (std::vector<std::string>{"SaveGameData", "UserData"}));
+
+    const std::vector<std::string> bothInOrder{"SaveGameData", "UserData"};
+    writes.keys.clear();
+    world().SendApplicationPause(true);
+    EXPECT_EQ(writes.keys, bothInOrder);
+    writes.keys.clear();
+    world().SendApplicationPause(false);
+    EXPECT_TRUE(writes.keys.empty()) << "resuming writes nothing";
+    world().Quit();
+    EXPECT_EQ(writes.keys, bothInOrder);
+}
+
+TEST_F(GameControllerTest, CreationSetsTheFrameAndScreenAndStartBeginsTheMusicLater) {
+    AppScenes::AddAppControllers();
+    EXPECT_EQ(world().targetFrameRate, 60);
+    EXPECT_EQ(world().vSyncCount, 0);
+    EXPECT_TRUE(world().screenNeverSleeps);
+    EXPECT_FALSE(world().multiTouchEnabled);
+    Step();
+    platform::AudioSource* music = Varno::Controller::MusicController::Instance()->musicSource.get();
+    ASSERT_NE(music->clip(), nullptr);
+    EXPECT_EQ(music->clip()->name(), "sounds/background");
+    EXPECT_TRUE(music->isScheduled()) << "the music starts 0.5 s after the first frame";
+    Step(40);
+    EXPECT_TRUE(music->isPlaying());
+}
+
+TEST_F(GameControllerTest, DebugConsoleIsShownExactlyWhenDebuggingIsOnAndShowsRecentLogLines) {
+    for (bool debug : {false, true}) {
+        SCOPED_TRACE(debug ? "debug on" : "debug off");
+        Varno::DataScripts::GameConfig::Instance().EnableDebug = debug;
+        AppScenes::AddAppControllers();
+        Step();
+        auto* console = GameObject::FindObjectOfType<platform::DebugConsole>(true);
+        ASSERT_NE(console, nullptr);
+        EXPECT_EQ(console->gameObject().activeInHierarchy(), debug);
+        if (debug) {
+            platform::Log::Warning("Pool Type:7 not found");
+            Step();
+            ASSERT_FALSE(console->lines().empty());
+            EXPECT_EQ(console->lines().back(), "[warning] Pool Type:7 not found");
+            EXPECT_NE(console->text->text().find("Pool Type:7 not found"), std::string::npos);
+        }
+        GameObject::DestroyImmediate(GameObject::Find("GameController"));
+    }
+}
+
+TEST_F(GameControllerTest, DebugConsoleKeepsOnlyTheLatestLines) {
+    GameObject* o = Make("Console");
+    auto* console = o->AddComponent<platform::DebugConsole>();
+    for (size_t i = 0; i < platform::DebugConsole::kMaxLines + 5; ++i) platform::Log::Info("line " + std::to_string(i));
+    EXPECT_EQ(console->lines().size(), platform::DebugConsole::kMaxLines);
+    EXPECT_EQ(console->lines().front(), "line 5");
+    GameObject::DestroyImmediate(o);
+    platform::Log::Info("after the console is gone");  // its listener went with it
+}
+
+}  // namespace
