@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "_Game/Scripts/Controller/GamePlayController.h"
 #include "_Game/Scripts/Train.h"
 #include "_Game/Scripts/TrainTemplate.h"
 #include "_Game/Scripts/TrainSegment.h"
@@ -66,7 +67,7 @@ Train* GridGlobal::AuthorTrain(const TrainDef& def) {
 void GridGlobal::CheckWin() {
     for (const auto& t : trains)
         if (t && !t->IsClear) return;
-    // The win goes through the game-play controller, when one runs the level.
+    if (auto* controller = Controller::GamePlayController::Instance()) controller->OnWin();
 }
 
 }  // namespace Game::Scripts::RuleController

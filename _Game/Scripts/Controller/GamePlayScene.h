@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneManager.h"
+
+namespace Game::Scripts::Controller {
+
+/// The play scene "GamePlay", loaded afresh for every level, retry and reload. Objects, in the
+/// order they wake (the controller before what reads the level it makes):
+///   Main Camera [Camera, CameraFit], Background [MeshRenderer], ParentTrain (the level's parent),
+///   AreaLevel [BoxCollider] (the play area), WinFx [ParticleSystem],
+///   GamePlayController, Tutorial [Canvas, TutorialPlay] with its Hand [PointTutorial].
+class GamePlayScene {
+public:
+    static constexpr const char* kName = "GamePlay";
+
+    /// Adds the scene to the build order.
+    static void Register(platform::SceneManager& scenes);
+    static void Build(platform::Scene& scene);
+};
+
+}  // namespace Game::Scripts::Controller

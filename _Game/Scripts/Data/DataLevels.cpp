@@ -1,0 +1,62 @@
+#include "_Game/Scripts/Data/DataLevels.h"
+
+#include <algorithm>
+
+#include "_Game/Scripts/Data/LevelFile.h"
+#include "_Varno/Data/DataManager.h"
+#include "_Varno/DataScripts/GameData.h"
+#include "platform/io/Log.h"
+
+namespace Game::Scripts::Data {
+
+DataLevels& DataLevels::Instance() {
+    if (!loaded_) {
+        const auto& table = Varno::DataScripts::GameData::Instance().Levels;
+        loaded_ = std::make_unique<DataLevels>(table ? FromJson(*table, "GameData \"Levels\"") : DataLevels());
+    }
+    return *loaded_;
+}
+
+void DataLevels::Unload() { loaded_.reset(); }
+
+DataLevels& DataLevels::Use(DataLevels levels) {
+    loaded_ = std::make_unique<DataLevels>(std::move(levels));
+    return *loaded_;
+}
+
+DataLevels DataLevels::FromJson(const nlohmann::json& table, const std::string& file) {
+    DataLevels d;
+    const nlohmann::json* names = table.is_object() && table.contains("levels") ? &table["levels"] : nullptr;
+    if (!names || !names->is_array()) {
+        platform::Log::Error(file + ": field \"levels\" must be a list of level names; there are no levels");
+        return d;
+    }
+    for (size_t i = 0; i < names->size(); ++i) {
+        const nlohmann::json& name = (*names)[i];
+        if (!name.is_string()) {
+            platform::Log::Error(file + ": field \"levels[" + std::to_string(i) +
+                                 "]\" must be a level name; it is left out");
+            continue;
+        }
+        auto def = LevelFile::Load(name.get<std::string>());
+        if (!def) {
+            platform::Log::Error("The level " + name.get<std::string>() + " is left out of the level list");
+            continue;
+        }
+        d.levels.emplace_back(std::move(*def));
+    }
+    return d;
+}
+
+const LevelTemplate* DataLevels::GetLevel(int level) const {
+    return GetLevel(level, Varno::Data::DataManager::Instance().UserData().CurrentLoop);
+}
+
+const LevelTemplate* DataLevels::GetLevel(int level, int currentLoop) const {
+    if (levels.empty()) return nullptr;
+    // The saved progress keeps the loop inside the list; a damaged save must not read past it.
+    const int index = currentLoop > 0 ? currentLoop : level - 1;
+    return &levels[std::clamp(index, 0, TotalLevel() - 1)];
+}
+
+}  // namespace Game::Scripts::Data

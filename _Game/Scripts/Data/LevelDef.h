@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "_Game/Scripts/TrainDef.h"
+#include "platform/math/Int2.h"
+
+namespace Game::Scripts::Data {
+
+/// One level as its file gives it, before anything is built: what an editor would have baked into
+/// the level template (grid settings, rails, the train registry).
+struct LevelDef {
+    /// The asset name ("levels/level-1"); the level object is named after it.
+    std::string name;
+    /// Play time in minutes.
+    float ConfigTime = 0;
+    /// Limit of body cars for all the level's trains together.
+    float ConfigBody = 48;
+    float cellSize = 1;
+    /// Cells along grid x and grid y: the map's width and height.
+    platform::Int2 gridSize;
+    /// The cells with a rail, in map order (top row first, left to right).
+    std::vector<platform::Int2> rails;
+    /// The trains in registry order.
+    std::vector<TrainDef> trains;
+
+    bool operator==(const LevelDef&) const = default;
+};
+
+}  // namespace Game::Scripts::Data

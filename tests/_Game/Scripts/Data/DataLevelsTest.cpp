@@ -1,0 +1,130 @@
+#include "_Game/Scripts/Data/DataLevels.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "_Game/Scripts/Data/LevelFile.h"
+#include "_Game/Scripts/RuleController/GridGlobal.h"
+#include "_Game/Scripts/Train.h"
+#include "_Game/Scripts/TrainHead.h"
+#include "_Varno/AssetsFixture.h"
+#include "platform/core/World.h"
+
+namespace Game::Scripts::Data {
+namespace {
+
+using platform::Int2;
+
+constexpr const char* kGoodLevel = R"({
+    "ConfigTime": 2, "ConfigBody": 9, "cellSize": 1.5,
+    "map": [ "= = A", "= . =", "B = =" ],
+    "trains": [ { "id": "A", "color": "Green", "facing": "Left" },
+                { "id": "B", "color": "Yellow", "facing": "Up", "configCountBody": 2 } ]
+})";
+
+class DataLevelsTest : public Varno::testing::AssetsFixture {
+protected:
+    void SetUp() override {
+        AssetsFixture::SetUp();
+        std::filesystem::create_directories(std::filesystem::path(FileOf("levels/x")).parent_path());
+    }
+};
+
+TEST_F(DataLevelsTest, TheIndexKeepsItsOrderAndLeavesOutLevelsThatCannotBeRead) {
+    Write("levels/a", kGoodLevel);
+    Write("levels/bad", R"({ "ConfigTime": 2, "map": ["= ? ="] })");
+    Write("levels/broken", R"({ "ConfigTime": 2, "map": [)");
+    Write("levels/b", kGoodLevel);
+    const auto index = nlohmann::json::parse(
+        R"({ "levels": ["levels/a", "levels/missing", "levels/bad", "levels/broken", 7, "levels/b"] })");
+
+    DataLevels list = DataLevels::FromJson(index, "index.json");
+    ASSERT_EQ(list.TotalLevel(), 2);
+    EXPECT_EQ(list.levels[0].name(), "levels/a");
+    EXPECT_EQ(list.levels[1].name(), "levels/b");
+    EXPECT_TRUE(HasError(FileOf("levels/missing") + ": the level file is missing"));
+    EXPECT_TRUE(HasError(FileOf("levels/bad") + ": field \"map[0]\" column 3 (cell (1, 0)): unknown character '?'"));
+    EXPECT_TRUE(HasError("Malformed JSON in the asset " + FileOf("levels/broken")));
+    EXPECT_TRUE(HasError("index.json: field \"levels[4]\" must be a level name; it is left out"));
+    for (const char* left : {"levels/missing", "levels/bad", "levels/broken"})
+        EXPECT_TRUE(HasError(std::string("The level ") + left + " is left out of the level list")) << left;
+
+    EXPECT_EQ(DataLevels::FromJson(nlohmann::json::object(), "index.json").TotalLevel(), 0);
+    EXPECT_TRUE(HasError("index.json: field \"levels\" must be a list of level names; there are no levels"));
+}
+
+TEST_F(DataLevelsTest, GetLevelTakesTheLoopEntryOrTheLevelTakenIntoTheList) {
+    struct Case {
+        int count, level, loop, index;
+    };
+    for (const Case& c : {Case{10, 1, 3, 3}, Case{10, 7, 3, 3}, Case{20, 25, 0, 19}, Case{20, 5, 0, 4},
+                          Case{20, 0, 0, 0}, Case{20, -4, 0, 0},
+                          // A damaged save with a loop past the list plays the last level.
+                          Case{10, 2, 12, 9}}) {
+        SCOPED_TRACE(std::to_string(c.level) + " loop " + std::to_string(c.loop));
+        DataLevels list;
+        for (int i = 0; i < c.count; ++i) {
+            LevelDef d;
+            d.name = "levels/" + std::to_string(i);
+            list.levels.emplace_back(d);
+        }
+        ASSERT_NE(list.GetLevel(c.level, c.loop), nullptr);
+        EXPECT_EQ(list.GetLevel(c.level, c.loop), &list.levels[c.index]);
+    }
+    EXPECT_EQ(DataLevels().GetLevel(1, 0), nullptr);
+}
+
+TEST_F(DataLevelsTest, ALevelTemplateMakesTheLevelObjectTheFileDescribes) {
+    Write("levels/a", kGoodLevel);
+    auto def = LevelFile::Load("levels/a");
+    ASSERT_TRUE(def);
+    LevelTemplate level(*def);
+    EXPECT_FLOAT_EQ(level.ConfigTime(), 2);
+    EXPECT_FLOAT_EQ(level.ConfigBody(), 9);
+
+    platform::World world;
+    world.scenes().CreateScene("Test");
+    auto* parent = platform::GameObject::Create("Parent");
+    RuleController::GridGlobal* g = level.Instantiate(&parent->transform());
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(RuleController::GridGlobal::Instance(), g);
+    EXPECT_EQ(g->gameObject().name(), "a");
+    EXPECT_EQ(g->transform().parent(), &parent->transform());
+    EXPECT_FLOAT_EQ(g->ConfigTime, 2);
+    EXPECT_FLOAT_EQ(g->ConfigBody, 9);
+    EXPECT_EQ(g->GridSize(), Int2(3, 3));
+    EXPECT_FLOAT_EQ(g->CellSize(), 1.5f);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(g->HasRail({x, y}), !(x == 1 && y == 1)) << x << "," << y;
+
+    world.RunFrames(1);  // trains set themselves up before their first frame
+    ASSERT_EQ(g->Trains().size(), 2u);
+    EXPECT_EQ(g->Trains()[0]->ColorType(), ColorType::Green);
+    EXPECT_EQ(g->Trains()[0]->Pos(), Int2(2, 2));
+    EXPECT_EQ(g->Trains()[1]->ColorType(), ColorType::Yellow);
+    EXPECT_EQ(g->Trains()[1]->Pos(), Int2(0, 0));
+    EXPECT_EQ(g->Trains()[1]->ConfigCountBody(), 2);
+}
+
+}  // namespace
+}  // namespace Game::Scripts::Data
+
+namespace Game::Scripts::Data {
+namespace {
+
+TEST_F(DataLevelsTest, TheShippedLevelsAllLoadCleanly) {
+    UseShippedAssets();
+    DataLevels& list = DataLevels::Instance();
+    EXPECT_EQ(list.TotalLevel(), 3);
+    EXPECT_EQ(Errors(), 0);
+    EXPECT_EQ(Warnings(), 0);
+    for (int i = 0; i < list.TotalLevel(); ++i)
+        EXPECT_EQ(list.levels[i].name(), "levels/level-" + std::to_string(i + 1));
+    DataLevels::Unload();
+}
+
+}  // namespace
+}  // namespace Game::Scripts::Data

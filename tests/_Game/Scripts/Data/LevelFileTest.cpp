@@ -1,0 +1,163 @@
+#include "_Game/Scripts/Data/LevelFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Game::Scripts::Data {
+namespace {
+
+using nlohmann::json;
+using platform::Int2;
+
+/// A 5 × 3 level: a loop of rail with two trains on it.
+json SmallLevel() {
+    return json::parse(R"({
+        "ConfigTime": 1.5,
+        "ConfigBody": 12,
+        "cellSize": 2,
+        "map": [
+            "= = A = .",
+            "= . . = .",
+            "= = = B ."
+        ],
+        "trains": [
+            { "id": "B", "color": "Red", "facing": "Left", "configCountBody": 3, "seats": 2 },
+            { "id": "A", "color": "Blue", "facing": "Right", "countUnlock": 2, "checkEveryFrame": true }
+        ]
+    })");
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\n";
+    return out;
+}
+
+TEST(LevelFile, AMapAndItsTrainsBecomeTheLevelsPlainData) {
+    auto r = LevelFile::Parse(SmallLevel(), "levels/small", "small.json");
+    ASSERT_TRUE(r.def) << Joined(r.errors);
+    EXPECT_TRUE(r.warnings.empty()) << Joined(r.warnings);
+    const LevelDef& d = *r.def;
+    EXPECT_EQ(d.name, "levels/small");
+    EXPECT_FLOAT_EQ(d.ConfigTime, 1.5f);
+    EXPECT_FLOAT_EQ(d.ConfigBody, 12);
+    EXPECT_FLOAT_EQ(d.cellSize, 2);
+    EXPECT_EQ(d.gridSize, Int2(5, 3));
+    // The top row is the highest y; cells in reading order.
+    const std::vector<Int2> loop{{0, 2}, {1, 2}, {2, 2}, {3, 2}, {0, 1}, {3, 1}, {0, 0}, {1, 0}, {2, 0}, {3, 0}};
+    EXPECT_EQ(d.rails, loop);
+    // Registry order is the order of "trains", not of the map.
+    ASSERT_EQ(d.trains.size(), 2u);
+    TrainDef b;
+    b.color = ColorType::Red;
+    b.head = {3, 0};
+    b.facing = MoveDirection::Left;
+    b.configCountBody = 3;
+    b.seatsPerBody = 2;
+    EXPECT_EQ(d.trains[0], b);
+    TrainDef a;
+    a.color = ColorType::Blue;
+    a.head = {2, 2};
+    a.facing = MoveDirection::Right;
+    a.countUnlock = 2;
+    a.checkEveryFrame = true;
+    EXPECT_EQ(d.trains[1], a);
+}
+
+TEST(LevelFile, EachMistakeIsNamedByFileFieldAndPlaceAndRefusesTheLevel) {
+    struct Case {
+        const char* what;
+        std::function<void(json&)> edit;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"no time", [](json& j) { j.erase("ConfigTime"); }, "small.json: field \"ConfigTime\" is missing"},
+        {"negative time", [](json& j) { j["ConfigTime"] = -1; },
+         "field \"ConfigTime\" must be a number at least 0"},
+        {"time as text", [](json& j) { j["ConfigTime"] = "2"; }, "field \"ConfigTime\" must be a number"},
+        {"no body limit", [](json& j) { j["ConfigBody"] = 0; }, "field \"ConfigBody\" must be a number above 0"},
+        {"cell size", [](json& j) { j["cellSize"] = -2; }, "field \"cellSize\" must be a number above 0"},
+        {"no map", [](json& j) { j.erase("map"); }, "field \"map\" is missing"},
+        {"map as text", [](json& j) { j["map"] = "= ="; }, "field \"map\" must be a list of rows"},
+        {"row as number", [](json& j) { j["map"][1] = 5; }, "field \"map[1]\" must be a text"},
+        {"short row", [](json& j) { j["map"][2] = "= = = B"; },
+         "field \"map[2]\" has 4 cells; the rows above have 5"},
+        {"unknown cell", [](json& j) { j["map"][1] = "= x . = ."; },
+         "field \"map[1]\" column 3 (cell (1, 1)): unknown character 'x'"},
+        {"control character", [](json& j) { j["map"][1] = "=\x01. = ."; }, "unknown character byte 0x01"},
+        {"head twice", [](json& j) { j["map"][1] = "= . . A ."; },
+         "field \"map[1]\" column 7 (cell (3, 1)): train A already has its head at (2, 2)"},
+        {"letter without a train", [](json& j) { j["trains"].erase(1); },
+         "field \"map[0]\" column 5 (cell (2, 2)): the letter A names no train of \"trains\""},
+        {"train without a head", [](json& j) { j["trains"][0]["id"] = "C"; },
+         "field \"trains[0].id\" names train C, which has no head in the map"},
+        {"id of two letters", [](json& j) { j["trains"][0]["id"] = "BB"; },
+         "field \"trains[0].id\" must be one capital letter"},
+        {"repeated id", [](json& j) { j["trains"][1]["id"] = "B"; }, "field \"trains[1].id\" repeats train B"},
+        {"no colour", [](json& j) { j["trains"][0].erase("color"); }, "field \"trains[0].color\" is missing"},
+        {"unknown colour", [](json& j) { j["trains"][0]["color"] = "Pink"; },
+         "field \"trains[0].color\" must be one of None, Blue, Red, Purple, Yellow, Green"},
+        {"unknown facing", [](json& j) { j["trains"][1]["facing"] = "North"; },
+         "field \"trains[1].facing\" must be one of Up, Down, Left, Right"},
+        {"half a body car", [](json& j) { j["trains"][0]["configCountBody"] = 2.5; },
+         "field \"trains[0].configCountBody\" must be a whole number of at least 0"},
+        {"negative lock", [](json& j) { j["trains"][0]["countUnlock"] = -1; },
+         "field \"trains[0].countUnlock\" must be a whole number of at least 0"},
+        {"no seats", [](json& j) { j["trains"][0]["seats"] = 0; },
+         "field \"trains[0].seats\" must be a whole number of at least 1"},
+        {"flag as number", [](json& j) { j["trains"][0]["checkEveryFrame"] = 1; },
+         "field \"trains[0].checkEveryFrame\" must be true or false"},
+        {"trains as object", [](json& j) { j["trains"] = json::object(); }, "field \"trains\" must be a list"},
+        {"train as text", [](json& j) { j["trains"][0] = "B"; }, "field \"trains[0]\" must be an object"},
+        {"not an object", [](json& j) { j = json::array(); }, "small.json: a level file holds one JSON object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        json doc = SmallLevel();
+        c.edit(doc);
+        auto r = LevelFile::Parse(doc, "levels/small", "small.json");
+        EXPECT_FALSE(r.def);
+        ASSERT_FALSE(r.errors.empty());
+        EXPECT_NE(Joined(r.errors).find(c.error), std::string::npos) << Joined(r.errors);
+    }
+}
+
+TEST(LevelFile, AllMistakesOfAFileAreReportedAtOnce) {
+    json doc = SmallLevel();
+    doc["ConfigTime"] = -1;
+    doc["map"][1] = "= ? . = .";
+    doc["trains"][0]["facing"] = "Sideways";
+    auto r = LevelFile::Parse(doc, "levels/small", "small.json");
+    EXPECT_EQ(r.errors.size(), 3u) << Joined(r.errors);
+}
+
+TEST(LevelFile, AnUnknownFieldIsAWarningAndTheLevelStillLoads) {
+    json doc = SmallLevel();
+    doc["ConfigTme"] = 3;
+    doc["trains"][0]["colour"] = "Red";
+    auto r = LevelFile::Parse(doc, "levels/small", "small.json");
+    EXPECT_TRUE(r.def);
+    ASSERT_EQ(r.warnings.size(), 2u);
+    const std::string warnings = Joined(r.warnings);
+    EXPECT_NE(warnings.find("small.json: field \"ConfigTme\" is not a level field; it is ignored"), std::string::npos);
+    EXPECT_NE(warnings.find("small.json: field \"trains[0].colour\" is not a level field"), std::string::npos);
+}
+
+TEST(LevelFile, AnEmptyMapRowOrNoTrainsAtAll) {
+    json doc = SmallLevel();
+    doc["map"] = json::array({"   "});
+    doc.erase("trains");
+    auto r = LevelFile::Parse(doc, "levels/small", "small.json");
+    EXPECT_NE(Joined(r.errors).find("field \"map\" has no cells"), std::string::npos) << Joined(r.errors);
+
+    doc["map"] = json::array({". = ."});
+    r = LevelFile::Parse(doc, "levels/small", "small.json");
+    ASSERT_TRUE(r.def) << Joined(r.errors);
+    EXPECT_TRUE(r.def->trains.empty());  // it wins at its first check
+    EXPECT_EQ(r.def->gridSize, Int2(3, 1));
+}
+
+}  // namespace
+}  // namespace Game::Scripts::Data
