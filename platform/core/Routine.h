@@ -9,7 +9,7 @@ namespace platform {
 
 /// What a suspended routine waits for.
 struct RoutineWait {
-    enum class Kind { None, GameSeconds, RealSeconds, NextFrame, EndOfFrame, Until, Child };
+    enum class Kind { None, GameSeconds, RealSeconds, NextFrame, EndOfFrame, Until };
     Kind kind = Kind::None;
     double deadline = 0;     // GameSeconds / RealSeconds: clock value to reach
     int64_t frame = 0;       // frame the wait began in

@@ -120,12 +120,12 @@ void RoutineScheduler::RunToNextWait(Entry& e) {
         Routine::Handle top = e.stack.back();
         top.promise().wait = {};
         top.resume();
+        if (top.done() && top.promise().error) {
+            Fail(e, top.promise().error);  // the parents do not go on as if it had succeeded
+            break;
+        }
         if (e.stopped) break;
         if (top.done()) {
-            if (std::exception_ptr error = top.promise().error) {
-                Fail(e, error);  // the parents do not go on as if it had succeeded
-                break;
-            }
             top.destroy();
             e.stack.pop_back();
             continue;  // the parent resumes at once

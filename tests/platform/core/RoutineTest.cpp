@@ -336,6 +336,7 @@ TEST_F(RoutineTest, AnErrorAnywhereInANestedRoutineEndsTheWholeRoutineAndIsLogge
         int depth;         // 0: the routine itself throws; 1: its child; 2: its grandchild
         bool afterAFrame;  // throws once resumed by the scheduler, not while starting
         bool inCondition;  // a wait condition throws instead of the body
+        bool stopsFirst = false;  // the thrower stops its own routine just before
     };
     const std::vector<Case> cases = {
         {"the routine itself, at once", 0, false, false},
@@ -344,15 +345,16 @@ TEST_F(RoutineTest, AnErrorAnywhereInANestedRoutineEndsTheWholeRoutineAndIsLogge
         {"a child, later", 1, true, false},
         {"a grandchild, later", 2, true, false},
         {"a child's wait condition", 1, true, true},
+        {"a child that stopped its routine", 1, true, false, true},
     };
     for (const Case& c : cases) {
         log_.Clear();
         int freed = 0, carriedOn = 0;
         struct Level {
-            static Routine Run(const Case& k, int depth, int& freedCount, int& carried) {
+            static Routine Run(Host* h, const Case& k, int depth, int& freedCount, int& carried) {
                 FrameGuard guard{&freedCount};
                 if (depth < k.depth) {
-                    co_await Run(k, depth + 1, freedCount, carried);
+                    co_await Run(h, k, depth + 1, freedCount, carried);
                     ++carried;  // a parent must not go on as if its child had succeeded
                     co_await NextFrame{};
                     ++carried;
@@ -362,10 +364,11 @@ TEST_F(RoutineTest, AnErrorAnywhereInANestedRoutineEndsTheWholeRoutineAndIsLogge
                 if (k.inCondition) {
                     co_await WaitUntil([]() -> bool { throw std::runtime_error("the condition broke"); });
                 }
+                if (k.stopsFirst) h->StopAllCoroutines();
                 throw std::runtime_error("the body broke");
             }
         };
-        RoutineHandle h = host->StartCoroutine(Level::Run(c, 0, freed, carriedOn));
+        RoutineHandle h = host->StartCoroutine(Level::Run(host, c, 0, freed, carriedOn));
         Step(3);
         EXPECT_FALSE(h.running()) << c.name;
         EXPECT_EQ(carriedOn, 0) << c.name;
