@@ -56,9 +56,7 @@ std::string Describe(const std::exception_ptr& error) {
 
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
-uint64_t RoutineScheduler::HostKey(Handle h) {
-    return uint64_t(h.index) << 32 | h.generation;
-}
+uint64_t RoutineScheduler::HostKey(Handle h) { return uint64_t(h.index) << 32 | h.generation; }
 
 void RoutineScheduler::Clear() {
     {
@@ -203,7 +201,8 @@ void RoutineScheduler::Compact() {
         if (it->second.empty()) byHost_.erase(it);
     }
     std::erase_if(entries_, [&](const auto& e) { return droppable(e.get()); });
-    stoppedEntries_ = std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->stopped; });
+    stoppedEntries_ =
+        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->stopped; });
 }
 
 RoutineScheduler::Entry* RoutineScheduler::Find(uint64_t id) const {

@@ -252,7 +252,8 @@ TEST_F(RoutineTest, ConditionWaitsKeepWhatTheyCaptureIntactAcrossFrames) {
     std::vector<std::string> seen;
     host->StartCoroutine([](std::string s, std::shared_ptr<int> p, std::vector<std::string>& out) -> Routine {
         co_await WaitUntil([&p] { return *p >= 1; });  // temporary, by reference
-        co_await WaitWhile([raw = p.get(), limit = 2] { return *raw < limit; });  // temporary, trivial captures
+        co_await WaitWhile(
+            [raw = p.get(), limit = 2] { return *raw < limit; });   // temporary, trivial captures
         WaitUntil named([s, p] { return *p >= 3 && !s.empty(); });  // named, owning captures
         co_await named;
         out.push_back(s);
@@ -297,8 +298,10 @@ TEST_F(RoutineTest, AConditionThatEndsItsOwnRoutineFinishesBeforeTheFrameIsFreed
         {"stops all of its host's routines", [](Host* h, RoutineHandle&) { h->StopAllCoroutines(); }, true},
         {"stops itself by handle", [](Host* h, RoutineHandle& self) { h->StopCoroutine(self); }, true},
         {"deactivates its host", [](Host* h, RoutineHandle&) { h->gameObject().SetActive(false); }, true},
-        {"destroys its host's object", [](Host* h, RoutineHandle&) { GameObject::DestroyImmediate(&h->gameObject()); }, false},
-        {"removes its host component", [](Host* h, RoutineHandle&) { GameObject::DestroyImmediate(h); }, false},
+        {"destroys its host's object",
+         [](Host* h, RoutineHandle&) { GameObject::DestroyImmediate(&h->gameObject()); }, false},
+        {"removes its host component", [](Host* h, RoutineHandle&) { GameObject::DestroyImmediate(h); },
+         false},
     };
     for (const Case& c : cases) {
         Host* target = Make("Target")->AddComponent<Host>();
@@ -306,8 +309,8 @@ TEST_F(RoutineTest, AConditionThatEndsItsOwnRoutineFinishesBeforeTheFrameIsFreed
         int freed = 0, freedDuringCondition = -1, after = 0;
         RoutineHandle self;
         bool go = false;
-        self = target->StartCoroutine([](Host* h, const Case& k, RoutineHandle& me, bool& trigger, int& freedCount,
-                                         int& freedInside, int& resumed) -> Routine {
+        self = target->StartCoroutine([](Host* h, const Case& k, RoutineHandle& me, bool& trigger,
+                                         int& freedCount, int& freedInside, int& resumed) -> Routine {
             FrameGuard guard{&freedCount};
             co_await WaitUntil([&] {
                 if (!trigger) return false;
@@ -333,9 +336,9 @@ TEST_F(RoutineTest, AConditionThatEndsItsOwnRoutineFinishesBeforeTheFrameIsFreed
 TEST_F(RoutineTest, AnErrorAnywhereInANestedRoutineEndsTheWholeRoutineAndIsLoggedOnce) {
     struct Case {
         const char* name;
-        int depth;         // 0: the routine itself throws; 1: its child; 2: its grandchild
-        bool afterAFrame;  // throws once resumed by the scheduler, not while starting
-        bool inCondition;  // a wait condition throws instead of the body
+        int depth;                // 0: the routine itself throws; 1: its child; 2: its grandchild
+        bool afterAFrame;         // throws once resumed by the scheduler, not while starting
+        bool inCondition;         // a wait condition throws instead of the body
         bool stopsFirst = false;  // the thrower stops its own routine just before
     };
     const std::vector<Case> cases = {
@@ -385,7 +388,8 @@ TEST_F(RoutineTest, ANestedRoutineDiesWithItsStoppedParent) {
         const char* name;
         bool stopBeforeAwaiting;  // the parent is stopped in the step that goes on to await the child
     };
-    for (const Case& c : {Case{"stopped just before awaiting it", true}, Case{"stopped while it waits", false}}) {
+    for (const Case& c :
+         {Case{"stopped just before awaiting it", true}, Case{"stopped while it waits", false}}) {
         auto argument = std::make_shared<int>(1);
         int freed = 0, childRan = 0;
         auto child = [](std::shared_ptr<int> /*held*/, int& freedCount, int& ran) -> Routine {
@@ -393,13 +397,14 @@ TEST_F(RoutineTest, ANestedRoutineDiesWithItsStoppedParent) {
             ++ran;
             for (;;) co_await NextFrame{};
         };
-        RoutineHandle h = host->StartCoroutine([](Host* me, bool early, std::shared_ptr<int> p, int& freedCount,
-                                                  int& ran, decltype(child) make) -> Routine {
-            FrameGuard guard{&freedCount};
-            co_await NextFrame{};
-            if (early) me->StopAllCoroutines();
-            co_await make(std::move(p), freedCount, ran);
-        }(host, c.stopBeforeAwaiting, argument, freed, childRan, child));
+        RoutineHandle h =
+            host->StartCoroutine([](Host* me, bool early, std::shared_ptr<int> p, int& freedCount, int& ran,
+                                    decltype(child) make) -> Routine {
+                FrameGuard guard{&freedCount};
+                co_await NextFrame{};
+                if (early) me->StopAllCoroutines();
+                co_await make(std::move(p), freedCount, ran);
+            }(host, c.stopBeforeAwaiting, argument, freed, childRan, child));
         Step(2);
         if (!c.stopBeforeAwaiting) {
             EXPECT_EQ(childRan, 1) << c.name;
