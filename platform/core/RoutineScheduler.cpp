@@ -146,10 +146,9 @@ bool RoutineScheduler::WaitIsOver(Entry& e, int64_t frame, bool endOfFrame) {
     if (endOfFrame) {
         return w.kind == K::EndOfFrame && (w.frame < frame || !w.beganInEndOfFrame);
     }
-    constexpr double kSlack = 1e-9;  // clocks are sums of frame deltas
     switch (w.kind) {
-        case K::GameSeconds: return World::Get().gameTime() + kSlack >= w.deadline;
-        case K::RealSeconds: return World::Get().realTime() + kSlack >= w.deadline;
+        case K::GameSeconds: return World::Get().gameTime() + World::kClockSlack >= w.deadline;
+        case K::RealSeconds: return World::Get().realTime() + World::kClockSlack >= w.deadline;
         case K::NextFrame: return w.frame < frame;
         case K::EndOfFrame: return false;
         case K::Until: {
