@@ -1,5 +1,8 @@
 #include "_Game/Scripts/Component/CheckPoint.h"
 
+#include "platform/core/Transform.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TweenHandle.h"
 #include "platform/tween/Tweens.h"
 
 namespace Game::Scripts::Component {
@@ -7,11 +10,14 @@ namespace Game::Scripts::Component {
 void CheckPoint::Start() { AnimVisual(); }
 
 void CheckPoint::AnimVisual() {
-    platform::Transform* v = visual.get();
-    if (!v) return;
-    platform::Tweens::Scale(*v, scale, durationScale)
+    platform::Transform* look = visual.get();
+    if (!look) return;
+    platform::Tweens::Scale(*look, scale, durationScale)
         .SetEase(platform::Ease::InOutQuad)
         .SetLoops(-1, platform::LoopType::Yoyo);
 }
+
+void CheckPoint::SetVisual(platform::Transform* look) { visual = look; }
+platform::Transform* CheckPoint::Visual() const { return visual.get(); }
 
 }  // namespace Game::Scripts::Component

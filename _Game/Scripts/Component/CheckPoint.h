@@ -1,20 +1,28 @@
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Transform.h"
+
+namespace platform {
+class Transform;
+}
 
 namespace Game::Scripts::Component {
 
-/// The pulsing marker a board places where the level-1 hint drags to.
+/// A pulsing marker on a board; the level-1 hint drags from the first train to a board's first one.
 class CheckPoint : public platform::Component {
 public:
-    platform::Ref<platform::Transform> visual;
+    /// The marker's look pulses from the first frame on.
+    void Start() override;
+    void AnimVisual();
+
+    void SetVisual(platform::Transform* look);
+    platform::Transform* Visual() const;
+
     float durationScale = 0.7f;
     float scale = 0.8f;
 
-    void Start() override;
-    /// visual pulses to `scale` and back, in-out-quad, forever.
-    void AnimVisual();
+private:
+    platform::Ref<platform::Transform> visual;
 };
 
 }  // namespace Game::Scripts::Component

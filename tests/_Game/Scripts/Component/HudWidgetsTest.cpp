@@ -118,15 +118,15 @@ TEST_F(HudWidgetsTest, CheckPointPulsesItsVisualBackAndForthForever) {
     GameObject* o = Make("CheckPoint");
     o->SetActive(false);
     auto* point = o->AddComponent<CheckPoint>();
-    point->visual = &Make("Visual", &o->transform())->transform();
+    point->SetVisual(&Make("Visual", &o->transform())->transform());
     o->SetActive(true);
     Step();  // the pulse starts in this frame's tween pass
     Step(42);  // 0.7 s: at the small end
-    EXPECT_NEAR(point->visual->localScale().x, 0.8f, 0.01f);
+    EXPECT_NEAR(point->Visual()->localScale().x, 0.8f, 0.01f);
     Step(42);  // back at full size
-    EXPECT_NEAR(point->visual->localScale().x, 1.0f, 0.01f);
+    EXPECT_NEAR(point->Visual()->localScale().x, 1.0f, 0.01f);
     Step(21);
-    EXPECT_NEAR(point->visual->localScale().x, 0.9f, 0.02f);
+    EXPECT_NEAR(point->Visual()->localScale().x, 0.9f, 0.02f);
 }
 
 TEST_F(HudWidgetsTest, FlyingTextRisesShrinksAndGoesBackToThePoolFresh) {
