@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "_Game/Scripts/Controller/GamePlayScene.h"
 #include "_Varno/Controller/AppScenes.h"
 #include "_Varno/Data/DataManager.h"
 #include "platform/io/DataDirectory.h"
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
     Varno::Data::DataManager::Instance();
 
     // The app opens in the publisher SDK's scene, which leads on to the loading screen.
-    Varno::Controller::AppScenes::Register(world.scenes());
+    Varno::Controller::AppScenes::Register(world.scenes(), &Game::Scripts::Controller::GamePlayScene::Build);
     world.scenes().LoadScene(0);
     if (!options->headless || !options->screenshot.empty())
         return Presentation::Run(world, {options->windowWidth, options->windowHeight, options->frames,
