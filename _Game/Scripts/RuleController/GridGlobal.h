@@ -10,6 +10,10 @@ class Train;
 struct TrainDef;
 }
 
+namespace Game::Scripts::Controller {
+class GamePlayController;
+}
+
 namespace Game::Scripts::RuleController {
 
 class GridChildren;
@@ -31,6 +35,8 @@ public:
     /// The train registry, in authored order; trains made in play are appended.
     const std::vector<platform::Ref<Train>>& Trains() const { return trains; }
     platform::Transform* ParentBoard() const { return parentBoard.get(); }
+    /// The game-play controller running the level, or null.
+    static ::Game::Scripts::Controller::GamePlayController* Controller();
 
     /// A car of a registered, uncleared train stands on pos.
     bool HasTrain(platform::Int2 pos) const;
