@@ -1,14 +1,18 @@
 #include "_Game/Scripts/Controller/GamePlayScene.h"
 
 #include "_Game/Scripts/Controller/GamePlayController.h"
+#include "_Game/Scripts/Controller/GamePlayUI.h"
+#include "_Game/Scripts/Data/SpriteAssets.h"
 #include "_Game/TutorialGame/PointTutorial.h"
 #include "_Game/TutorialGame/TutorialPlay.h"
+#include "_Varno/Controller/AppScenes.h"
 #include "_Varno/Utilities/Camera Fit/CameraFit.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -20,6 +24,9 @@ using namespace platform;
 void GamePlayScene::Register(SceneManager& scenes) { scenes.RegisterScene(kName, &Build); }
 
 void GamePlayScene::Build(Scene&) {
+    // A run that starts here (a scripted play, a test) has no app controllers yet.
+    Varno::Controller::AppScenes::AddAppControllers();
+
     GameObject* camObj = GameObject::Create("Main Camera");
     camObj->setTag(Camera::kMainCameraTag);
     camObj->transform().SetPositionAndRotation(Vec3(0, 30, 0), Camera::TopDownRotation());
@@ -49,6 +56,11 @@ void GamePlayScene::Build(Scene&) {
     fx->setLoop(false);
     fx->setDuration(2);
 
+    // The HUD before the controller: its timer and body counter start listening before the level
+    // start raises the first values (the full time, 0 of the limit).
+    GamePlayUI::BuildHud();
+    Transform* coinCounter = GamePlayUI::BuildCoinCounter();
+
     auto* controller = GameObject::Create("GamePlayController")->AddComponent<GamePlayController>();
     controller->parentTrain = &parentTrain->transform();
     controller->particleSystems = {fx};
@@ -58,15 +70,19 @@ void GamePlayScene::Build(Scene&) {
     GameObject* tutorial = GameObject::Create("Tutorial");
     auto* canvas = tutorial->AddComponent<Canvas>();
     canvas->setSortingOrder(10);
+    canvas->setReferenceResolution(Vec2(Screen::kDefaultWidth, Screen::kDefaultHeight));
     GameObject* hand = GameObject::Create("Hand", &tutorial->transform());
     hand->AddComponent<RectTransform>()->SetSize(140, 140);
-    hand->AddComponent<Image>();
+    hand->AddComponent<Image>()->setSprite(Data::SpriteAssets::Named("sprites/hand", Vec2(140, 140)));
     auto* point = hand->AddComponent<TutorialGame::PointTutorial>();
     hand->SetActive(false);
     auto* hint = tutorial->AddComponent<TutorialGame::TutorialPlay>();
     hint->canvas = canvas;
     hint->objDrag = point;
     controller->tutorialPlay = hint;
+
+    GamePlayUI::BuildPopups(coinCounter);
+    GamePlayUI::BuildCoinEffect();
 }
 
 }  // namespace Game::Scripts::Controller

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "_Game/Scripts/Component/CheckPoint.h"
+#include "_Game/Scripts/Component/CountBlock.h"
 #include "_Game/Scripts/Data/DataColor.h"
 #include "_Game/Scripts/Data/LevelDef.h"
 #include "_Game/Scripts/GamePlay/CharacterMystic.h"
@@ -59,13 +60,15 @@ GameObject* Part(const std::string& name, Transform& parent, Vec3 local, Vec3 si
     return o;
 }
 
-platform::WorldText* Counter(Transform& parent, float cs) {
+Component::CountBlock* Counter(Transform& parent, float cs) {
     GameObject* o = GameObject::Create("Count", &parent);
     o->transform().setLocalPosition({0, 0.5f * cs, 0});
-    o->transform().setLocalRotation(platform::Quat::Euler(90, 0, 0));
+    // The counter turns itself, and its text with it, to the camera.
     auto* text = o->AddComponent<platform::WorldText>();
     text->setCharacterSize(0.12f * cs);
-    return text;
+    auto* counter = o->AddComponent<Component::CountBlock>();
+    counter->txtCountBlock = text;
+    return counter;
 }
 
 /// The cell's object, placed at the cell's centre and registered as the cell's placed tile.
