@@ -5,11 +5,12 @@
 namespace Game::Scripts::Controller {
 
 /// The play scene "GamePlay", loaded afresh for every level, retry and reload. Objects, in the
-/// order they wake (the controller before what reads the level it makes):
+/// order they wake (the controller before what reads the level it makes, after what listens to its
+/// level start):
 ///   Main Camera [Camera, CameraFit], Background [MeshRenderer], ParentTrain (the level's parent),
-///   AreaLevel [BoxCollider] (the play area), WinFx [ParticleSystem],
-///   GamePlayController, Tutorial [Canvas, TutorialPlay] with its Hand [PointTutorial], then the
-///   screens of GamePlayUI: HUD, CoinCounter, PopupController with the four popups, CoinFx and the
+///   AreaLevel [BoxCollider] (the play area), WinFx [ParticleSystem], the HUD and CoinCounter
+///   canvases of GamePlayUI, GamePlayController, Tutorial [Canvas, TutorialPlay] with its Hand
+///   [PointTutorial], then PopupController with the four popups, CoinFx and the
 ///   CoinEffectController. The app's controllers are added first when the run has none yet.
 class GamePlayScene {
 public:
