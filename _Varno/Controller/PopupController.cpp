@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
 
 namespace Varno::Controller {
 
@@ -18,9 +19,15 @@ void PopupController::Start() { StartCoroutine(WarmUp()); }
 platform::Routine PopupController::WarmUp() {
     // Copy: a hook run by the activation may not change what we walk.
     const std::vector<platform::Ref<BoxBase::BasePopup>> popups = _popups;
+    // They wake while hidden: the controller's canvas stays off for that frame, so every popup is
+    // neither drawn nor pressed meanwhile (a popup shown in that frame starts see-through anyway).
+    platform::Ref<platform::Canvas> canvas(gameObject().GetComponent<platform::Canvas>());
+    const bool drawn = canvas && canvas->enabled();
+    if (drawn) canvas->SetEnabled(false);
     for (const auto& p : popups)
         if (BoxBase::BasePopup* popup = p.get()) popup->gameObject().SetActive(true);
     co_await platform::NextFrame{};
+    if (drawn && canvas) canvas->SetEnabled(true);
     // A popup shown in the meantime (the level start shows the unlock popup in this very frame)
     // stays up; putting it away would make it vanish the moment it appears.
     for (const auto& p : popups) {

@@ -11,8 +11,9 @@
 
 namespace Varno::Controller {
 
-/// Holds the popups placed under it. Before the first frame it wakes every popup once while hidden,
-/// so each runs its creation and first-frame hooks, then puts away those not shown meanwhile.
+/// Holds the popups placed under it. Before the first frame it wakes every popup once while hidden
+/// (a canvas on the controller's object is off for that frame), so each runs its creation and
+/// first-frame hooks, then puts away those not shown meanwhile.
 /// It lives in the play scene: give it dontDestroyOnLoad off (or a parent) so it follows each reload.
 class PopupController : public Utilities::Singleton<PopupController> {
 public:

@@ -6,6 +6,7 @@
 #include "_Varno/VarnoFixture.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Canvas.h"
 
 namespace {
 
@@ -86,6 +87,34 @@ TEST_F(PopupControllerTest, WarmUpWakesEveryPopupOnceThenPutsAwayOnlyThoseNotSho
         EXPECT_TRUE(p.shown->gameObject().activeSelf());
         EXPECT_TRUE(p.shown->IsShow());
     }
+}
+
+TEST_F(PopupControllerTest, ThePopupsWakeUnseenWhenTheControllerHasACanvas) {
+    Ref<platform::Canvas> canvas;
+    Ref<ProbePopup> shown, other;
+    Register("PlayWithCanvas", [&](platform::Scene&) {
+        GameObject* root = GameObject::Create("PopupController");
+        root->SetActive(false);
+        canvas = root->AddComponent<platform::Canvas>();
+        auto make = [root](const char* name) {
+            GameObject* o = GameObject::Create(name, &root->transform());
+            o->SetActive(false);
+            return o->AddComponent<ProbePopup>();
+        };
+        other = make("Win");
+        shown = make("Unlock");
+        root->AddComponent<PopupController>()->setDontDestroyOnLoad(false);
+        root->SetActive(true);
+        GameObject::Create("Level")->AddComponent<ShowAtStart>()->popup = shown.get();
+    });
+    Load("PlayWithCanvas");
+    Step();  // the warm-up frame: every popup up, none of it drawn or pressed
+    EXPECT_TRUE(other->gameObject().activeSelf());
+    EXPECT_FALSE(canvas->enabled());
+    Step();
+    EXPECT_TRUE(canvas->enabled());
+    EXPECT_FALSE(other->gameObject().activeSelf());
+    EXPECT_TRUE(shown->gameObject().activeSelf());
 }
 
 TEST_F(PopupControllerTest, HideAllPopupHidesEveryPopupUnderIt) {
