@@ -20,6 +20,8 @@ const char* AppOptions::Usage() {
            "  --data-dir DIR    where progress is saved (default: $XDG_DATA_HOME/train-puzzle)\n"
            "  --assets DIR      where the authored data is (default: assets/ next to the program)\n"
            "  --log-file FILE   also write the engine log to FILE\n"
+           "  --level N         play level N headless from a script and print what happened as JSON\n"
+           "  --script FILE     the script of pointer actions for --level (see assets/levels/README.md)\n"
            "  --help            show this text\n";
 }
 
@@ -64,10 +66,22 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             if (!value(o.assetsDir)) return std::nullopt;
         } else if (a == "--log-file") {
             if (!value(o.logFile)) return std::nullopt;
+        } else if (a == "--level") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, o.level) || o.level < 1) {
+                error = "--level takes a level number from 1, not \"" + v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--script") {
+            if (!value(o.script)) return std::nullopt;
         } else {
             error = "unknown option \"" + a + "\"";
             return std::nullopt;
         }
+    }
+    if (!o.script.empty() && o.level < 0) {
+        error = "--script plays a level: give --level N too";
+        return std::nullopt;
     }
     return o;
 }

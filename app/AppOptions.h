@@ -13,6 +13,9 @@ struct AppOptions {
     std::string dataDir;
     std::string assetsDir;
     std::string logFile;
+    /// Scripted play: the level to play (from 1; -1 for a normal run) and the script of pointer actions.
+    int level = -1;
+    std::string script;
     bool help = false;
 
     /// Parses argv; on a bad argument answers nullopt and sets error to a line naming it.

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "ScriptedPlay.h"
+#include "_Game/Scripts/Controller/GamePlayScene.h"
 #include "_Varno/Controller/AppScenes.h"
 #include "_Varno/Data/DataManager.h"
 #include "platform/io/DataDirectory.h"
@@ -28,6 +30,14 @@ int main(int argc, char** argv) {
     if (!options->logFile.empty()) Log::SetFile(options->logFile);
     if (!options->assetsDir.empty()) Resources::SetRoot(options->assetsDir);
     if (options->seedGiven) Random::InitState(options->seed);
+    if (options->level >= 0) {
+        // A scripted play: before the save store opens, so the player's progress is never touched.
+        std::string out;
+        const int rc = ScriptedPlay::Run(*options, out, error);
+        if (rc != 0) std::fprintf(stderr, "train-puzzle: %s\n", error.c_str());
+        else std::printf("%s\n", out.c_str());
+        return rc;
+    }
     KeyValueStore::OpenCurrent(DataDirectory::Resolve(options->dataDir));
 
     World world;
@@ -38,7 +48,7 @@ int main(int argc, char** argv) {
         Log::Info("The game window is not part of this build yet; running headless");
     }
     // The app opens in the publisher SDK's scene, which leads on to the loading screen.
-    Varno::Controller::AppScenes::Register(world.scenes());
+    Varno::Controller::AppScenes::Register(world.scenes(), &Game::Scripts::Controller::GamePlayScene::Build);
     world.scenes().LoadScene(0);
     int frames = options->frames >= 0 ? options->frames : 600;
     world.RunFrames(frames);

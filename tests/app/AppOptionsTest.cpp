@@ -7,7 +7,7 @@ namespace {
 TEST(AppOptionsTest, ParsesEveryOption) {
     std::string error;
     auto o = AppOptions::Parse({"--headless", "--frames", "90", "--seed", "42", "--data-dir", "/tmp/d", "--assets",
-                                "/tmp/a", "--log-file", "/tmp/l.log"},
+                                "/tmp/a", "--log-file", "/tmp/l.log", "--level", "3", "--script", "t.script"},
                                error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -17,6 +17,8 @@ TEST(AppOptionsTest, ParsesEveryOption) {
     EXPECT_EQ(o->dataDir, "/tmp/d");
     EXPECT_EQ(o->assetsDir, "/tmp/a");
     EXPECT_EQ(o->logFile, "/tmp/l.log");
+    EXPECT_EQ(o->level, 3);
+    EXPECT_EQ(o->script, "t.script");
 }
 
 TEST(AppOptionsTest, RefusesBadArgumentsNamingThem) {
@@ -30,6 +32,9 @@ TEST(AppOptionsTest, RefusesBadArgumentsNamingThem) {
         {{"--seed", "abc"}, "abc"},
         {{"--fly"}, "--fly"},
         {{"--data-dir", ""}, "--data-dir"},
+        {{"--level", "0"}, "--level"},
+        {{"--level", "two"}, "two"},
+        {{"--script", "a.script"}, "--level"},
     };
     for (auto& c : cases) {
         std::string error;

@@ -1,8 +1,10 @@
 #include "_Game/Scripts/Controller/GamePlayScene.h"
 
 #include "_Game/Scripts/Controller/GamePlayController.h"
+#include "_Game/Scripts/Controller/InputController.h"
 #include "_Game/TutorialGame/PointTutorial.h"
 #include "_Game/TutorialGame/TutorialPlay.h"
+#include "_Varno/Controller/AppScenes.h"
 #include "_Varno/Utilities/Camera Fit/CameraFit.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -20,6 +22,9 @@ using namespace platform;
 void GamePlayScene::Register(SceneManager& scenes) { scenes.RegisterScene(kName, &Build); }
 
 void GamePlayScene::Build(Scene&) {
+    // A run that starts here (a scripted play, a test) has no app controllers yet.
+    Varno::Controller::AppScenes::AddAppControllers();
+
     GameObject* camObj = GameObject::Create("Main Camera");
     camObj->setTag(Camera::kMainCameraTag);
     camObj->transform().SetPositionAndRotation(Vec3(0, 30, 0), Camera::TopDownRotation());
@@ -54,6 +59,9 @@ void GamePlayScene::Build(Scene&) {
     controller->particleSystems = {fx};
     controller->targetRenderer = backgroundRenderer;
     controller->areaCollider = areaBox;
+
+    // After the controller: it takes the level the controller makes before its first frame.
+    GameObject::Create("InputController")->AddComponent<InputController>();
 
     GameObject* tutorial = GameObject::Create("Tutorial");
     auto* canvas = tutorial->AddComponent<Canvas>();

@@ -8,7 +8,8 @@ namespace Game::Scripts::Controller {
 /// order they wake (the controller before what reads the level it makes):
 ///   Main Camera [Camera, CameraFit], Background [MeshRenderer], ParentTrain (the level's parent),
 ///   AreaLevel [BoxCollider] (the play area), WinFx [ParticleSystem],
-///   GamePlayController, Tutorial [Canvas, TutorialPlay] with its Hand [PointTutorial].
+///   GamePlayController, InputController, Tutorial [Canvas, TutorialPlay] with its Hand [PointTutorial].
+/// The app's controllers are added first when the run has none yet.
 class GamePlayScene {
 public:
     static constexpr const char* kName = "GamePlay";
