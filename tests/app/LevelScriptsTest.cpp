@@ -55,7 +55,10 @@ TEST(LevelScripts, EachShippedLevelScriptPlaysToItsExpectedDump) {
         ASSERT_TRUE(expectedFile) << "no expected dump beside the script";
         const auto expected = nlohmann::json::parse(expectedFile);
         const auto actual = nlohmann::json::parse(out);
-        EXPECT_TRUE(SameJson(actual, expected)) << "the dump is now\n" << actual.dump(2);
+        EXPECT_TRUE(SameJson(actual, expected))
+            << "the dump is now\n"
+            << actual.dump(2) << "\nIf a rule of the game changed on purpose, this is the new content of "
+            << (kLevelScripts / ("level-" + m[1].str() + ".expected.json")).lexically_normal().string();
         ++played;
     }
     EXPECT_GE(played, 3);
