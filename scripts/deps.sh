@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only when something is missing.
 set -euo pipefail
-pkgs=(g++ cmake ninja-build pkg-config nlohmann-json3-dev libsqlite3-dev sqlite3
+pkgs=(g++ clang-14 libclang-rt-14-dev cmake ninja-build pkg-config nlohmann-json3-dev libsqlite3-dev sqlite3
       libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev
       libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libcurl4-openssl-dev fonts-dejavu-core)
 missing=()

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test twice: a normal build, then under ASan + UBSan.
+# Builds everything and runs every test three times: GCC normal, GCC under ASan + UBSan, and clang 14
+# under ASan + UBSan (two compilers, so a miscompile in one shows up as a failure in the other).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 jobs=${TRAINPUZZLE_JOBS:-$(nproc)}
-for cfg in normal sanitize; do
+for cfg in normal sanitize clang; do
   dir=build/test-$cfg
-  san=OFF; [ "$cfg" = sanitize ] && san=ON
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRAINPUZZLE_SANITIZE=$san -DTRAINPUZZLE_WERROR=ON >/dev/null
+  args=(-DTRAINPUZZLE_SANITIZE=ON)
+  case $cfg in
+    normal) args=(-DTRAINPUZZLE_SANITIZE=OFF) ;;
+    clang) args+=(--toolchain cmake/clang-14.cmake) ;;
+  esac
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRAINPUZZLE_WERROR=ON "${args[@]}" >/dev/null
   cmake --build "$dir" -j "$jobs"
   echo "== tests ($cfg build)"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \

@@ -8,6 +8,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/tween/Tweens.h"
+#include "platform/tween/WaitForTween.h"
 
 namespace Game::Scripts {
 

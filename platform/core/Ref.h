@@ -34,6 +34,8 @@ public:
 
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }
+    // Exact for a plain pointer: otherwise clang finds the built-in pointer comparison as good.
+    bool operator==(T* p) const { return get() == p; }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
 private:

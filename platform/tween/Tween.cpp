@@ -4,13 +4,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/io/Log.h"
-#include "platform/tween/TweenSequence.h"
 
 namespace platform {
-namespace {
-// Frame deltas are floats: a tween due at 0.25 s must end at frame 15, not 16.
-constexpr double kTimeEpsilon = 1e-5;
-}  // namespace
 
 Tween::Tween(float duration, Ease ease) : duration_(duration > 0 ? duration : 0), ease_(ease) {}
 

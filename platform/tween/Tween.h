@@ -47,7 +47,8 @@ public:
     float delay() const { return delay_; }
     double duration() const { return duration_; }
     int loops() const { return loops_; }
-    TweenSequence* parent() const { return parent_; }
+    /// The sequence it is a member of, if any.
+    const Tween* parent() const { return parent_; }
     /// Seconds from its first step to its end, delay and loops included (infinite loops count once).
     double fullDuration() const;
 
@@ -73,6 +74,9 @@ protected:
     /// Ends it without callbacks (members too).
     virtual void MarkKilled() { state_ = State::Killed; }
 
+    /// Frame deltas are floats: a tween due at 0.25 s must end at frame 15, not 16.
+    static constexpr double kTimeEpsilon = 1e-5;
+
     double duration_ = 0;
 
 private:
@@ -93,7 +97,7 @@ private:
     float delay_ = 0;
     double elapsed_ = 0;
     Ref<GameObject> target_;
-    TweenSequence* parent_ = nullptr;
+    Tween* parent_ = nullptr;  // a TweenSequence
     std::function<void()> onUpdate_;
     std::function<void()> onComplete_;
 };

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "platform/tween/Ease.h"
-#include "platform/core/Routine.h"
 #include "platform/tween/Tween.h"
 
 namespace platform {
@@ -50,10 +49,5 @@ public:
 private:
     std::shared_ptr<Tween> tween_;
 };
-
-/// A routine wait that resumes once the tween has ended, completed or killed (at once when empty).
-inline WaitUntil WaitForTween(TweenHandle handle) {
-    return WaitUntil([handle] { return !handle.IsActive(); });
-}
 
 }  // namespace platform

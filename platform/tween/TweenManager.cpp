@@ -16,7 +16,7 @@ void TweenManager::Add(std::shared_ptr<Tween> tween) {
     if (tween) pending_.push_back(std::move(tween));
 }
 
-void TweenManager::Adopt() {
+void TweenManager::TakePending() {
     for (auto& t : pending_) {
         if (t->parent()) continue;  // joined a sequence: the sequence steps it
         if (!t->active()) {
@@ -31,7 +31,7 @@ void TweenManager::Adopt() {
 void TweenManager::Tick(float deltaTime, float unscaledDeltaTime) {
     if (ticking_) return;
     ticking_ = true;
-    Adopt();
+    TakePending();
     // The list does not change during the pass: new tweens wait in pending_, ended ones stay put.
     const size_t n = active_.size();
     for (size_t i = 0; i < n; ++i) {
@@ -40,10 +40,10 @@ void TweenManager::Tick(float deltaTime, float unscaledDeltaTime) {
         t.Advance(t.unscaled() ? unscaledDeltaTime : deltaTime);
     }
     ticking_ = false;
-    Sweep(active_);
+    DropEnded(active_);
 }
 
-void TweenManager::Sweep(std::vector<std::shared_ptr<Tween>>& list) {
+void TweenManager::DropEnded(std::vector<std::shared_ptr<Tween>>& list) {
     // Stable: the survivors keep their order, so a newer tween on a value still wins over an older one.
     size_t kept = 0;
     for (auto& t : list) {

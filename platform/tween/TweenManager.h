@@ -29,9 +29,10 @@ public:
     size_t count() const;
 
 private:
-    void Adopt();
+    /// Moves the tweens scheduled since the last tick into the active list.
+    void TakePending();
     /// Drops ended tweens, breaking their callbacks' captures.
-    static void Sweep(std::vector<std::shared_ptr<Tween>>& list);
+    static void DropEnded(std::vector<std::shared_ptr<Tween>>& list);
 
     std::vector<std::shared_ptr<Tween>> active_;
     std::vector<std::shared_ptr<Tween>> pending_;

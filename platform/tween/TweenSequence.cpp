@@ -6,10 +6,6 @@
 #include "platform/io/Log.h"
 
 namespace platform {
-namespace {
-constexpr double kTimeEpsilon = 1e-5;
-}
-
 TweenSequence::TweenSequence() : Tween(0, Ease::Linear) {}
 
 bool TweenSequence::Editable(const char* what) const {

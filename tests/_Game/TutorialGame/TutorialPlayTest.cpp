@@ -60,7 +60,6 @@ protected:
     }
 
     static constexpr Vec2 kOrigin{-192, -288};
-    static constexpr Vec2 kTarget{192, 288};
 
     Camera* camera_ = nullptr;
     Canvas* canvas_ = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/core/Routine.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/tween/Tweens.h"
+#include "platform/tween/WaitForTween.h"
 #include "platform/WorldFixture.h"
 
 namespace platform {
