@@ -32,16 +32,13 @@ Grid::CellBase* GridBase::GetCell(Int2 pos) const {
     return nullptr;
 }
 
-bool GridBase::HasRail(Int2 cell) const {
-    for (const PlacedTile& entry : placedRailList)
-        if (entry.position == cell) return true;
-    return false;
-}
+bool GridBase::HasRail(Int2 cell) const { return _railCount.contains(cell); }
 
 void GridBase::RemoveRail(Int2 cell) {
     for (size_t i = placedRailList.size(); i-- > 0;) {
         if (placedRailList[i].position != cell) continue;
         placedRailList.erase(placedRailList.begin() + static_cast<std::ptrdiff_t>(i));
+        if (auto it = _railCount.find(cell); it != _railCount.end() && --it->second <= 0) _railCount.erase(it);
         return;
     }
 }
@@ -77,6 +74,7 @@ void GridBase::AuthorRail(Int2 cell) {
     renderer->setShape(platform::Shape::Box({0.9f * cs, 0.05f * cs, 0.9f * cs}));
     renderer->setMaterial(material);
     placedRailList.push_back({cell, platform::Ref<platform::GameObject>(rail)});
+    ++_railCount[cell];
 }
 
 }  // namespace Game::Scripts

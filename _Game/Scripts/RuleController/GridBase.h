@@ -1,4 +1,5 @@
 #pragma once
+#include <unordered_map>
 #include <vector>
 
 #include "com.quillmarsh.gridsystem/Runtime/Scripts/Ruletile/RuleTileManager.h"
@@ -31,7 +32,7 @@ public:
     bool HasRail(platform::Int2 cell) const;
     /// Removes the last rail entry at that position; the rail's object stays.
     void RemoveRail(platform::Int2 cell);
-    std::vector<PlacedTile>& PlacedRailList() { return placedRailList; }
+    /// The rails, one entry per piece; positions may repeat. Changed through AuthorRail and RemoveRail.
     const std::vector<PlacedTile>& PlacedRailList() const { return placedRailList; }
 
     bool IsRail() const { return _isRail; }
@@ -56,6 +57,10 @@ protected:
     platform::Ref<platform::Transform> parentRail;
     std::vector<PlacedTile> placedRailList;
     bool _isRail = false;
+
+private:
+    // Entries per cell: every car step and free-cell test asks HasRail, so it must not scan the list.
+    std::unordered_map<platform::Int2, int> _railCount;
 };
 
 }  // namespace Game::Scripts

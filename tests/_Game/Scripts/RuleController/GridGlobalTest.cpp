@@ -49,7 +49,7 @@ TEST_F(GridGlobalTest, RailsRepeatAtACellAndGoLastFirst) {
     Build({"#.", ".."});
     const Int2 cell{0, 1};
     level().AuthorRail(cell);
-    auto& rails = level().PlacedRailList();
+    const auto& rails = level().PlacedRailList();
     ASSERT_EQ(rails.size(), 2u);
     platform::GameObject* first = rails[0].tile.get();
     level().RemoveRail(cell);
