@@ -20,6 +20,9 @@ const char* AppOptions::Usage() {
            "  --data-dir DIR    where progress is saved (default: $XDG_DATA_HOME/train-puzzle)\n"
            "  --assets DIR      where the authored data is (default: assets/ next to the program)\n"
            "  --log-file FILE   also write the engine log to FILE\n"
+           "  --window WxH      size of the game window in pixels (default 540x960)\n"
+           "  --screenshot FILE render offscreen (no display needed) and write FILE.png after the frames\n"
+           "                    (--frames N, default 1)\n"
            "  --level N         play level N headless from a script and print what happened as JSON\n"
            "  --script FILE     the script of pointer actions for --level (see assets/levels/README.md)\n"
            "  --help            show this text\n";
@@ -66,6 +69,18 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             if (!value(o.assetsDir)) return std::nullopt;
         } else if (a == "--log-file") {
             if (!value(o.logFile)) return std::nullopt;
+        } else if (a == "--window") {
+            if (!value(v)) return std::nullopt;
+            size_t x = v.find('x');
+            constexpr int kMax = 16384;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.windowWidth) ||
+                !ParseNumber(v.substr(x + 1), o.windowHeight) || o.windowWidth < 1 || o.windowHeight < 1 ||
+                o.windowWidth > kMax || o.windowHeight > kMax) {
+                error = "--window takes a size such as 540x960, not \"" + v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
         } else if (a == "--level") {
             if (!value(v)) return std::nullopt;
             if (!ParseNumber(v, o.level) || o.level < 1) {

@@ -17,6 +17,10 @@ struct AppOptions {
     int level = -1;
     std::string script;
     bool help = false;
+    // The window (portrait by default), or an offscreen screenshot instead of it.
+    int windowWidth = 540;
+    int windowHeight = 960;
+    std::string screenshot;
 
     /// Parses argv; on a bad argument answers nullopt and sets error to a line naming it.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);

@@ -13,6 +13,7 @@
 #include "platform/math/Random.h"
 #include "platform/io/Resources.h"
 #include "platform/core/World.h"
+#include "platform/sdl/Presentation.h"
 
 using namespace platform;
 
@@ -44,12 +45,12 @@ int main(int argc, char** argv) {
     // Loads the saved progress and settings (a fresh install writes its first documents).
     Varno::Data::DataManager::Instance();
 
-    if (!options->headless) {
-        Log::Info("The game window is not part of this build yet; running headless");
-    }
     // The app opens in the publisher SDK's scene, which leads on to the loading screen.
     Varno::Controller::AppScenes::Register(world.scenes(), &Game::Scripts::Controller::GamePlayScene::Build);
     world.scenes().LoadScene(0);
+    if (!options->headless || !options->screenshot.empty())
+        return Presentation::Run(world, {options->windowWidth, options->windowHeight, options->frames,
+                                         options->screenshot});
     int frames = options->frames >= 0 ? options->frames : 600;
     world.RunFrames(frames);
     world.Quit();

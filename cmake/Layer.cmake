@@ -1,6 +1,11 @@
 # One static library per layer folder; headers are included as "folder/Name.h" from the repo root.
+# EXCLUDE sub: leave out the sub folder (a library of its own, e.g. platform/sdl).
 function(trainpuzzle_layer name folder)
+  cmake_parse_arguments(arg "" "EXCLUDE" "" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  if(arg_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${folder}/${arg_EXCLUDE}/")
+  endif()
   if(NOT srcs)
     set(srcs ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   endif()
@@ -10,7 +15,11 @@ endfunction()
 
 # One test executable per layer, from tests/<folder>; every test is its own ctest entry.
 function(trainpuzzle_tests name folder)
+  cmake_parse_arguments(arg "" "EXCLUDE" "" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
+  if(arg_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/tests/${folder}/${arg_EXCLUDE}/")
+  endif()
   if(NOT srcs)
     return()
   endif()
@@ -24,7 +33,11 @@ endfunction()
 
 # One benchmark executable per layer, from bench/<folder>; built by the test command, not run.
 function(trainpuzzle_benches name folder)
+  cmake_parse_arguments(arg "" "EXCLUDE" "" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/${folder}/*.cpp)
+  if(arg_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/bench/${folder}/${arg_EXCLUDE}/")
+  endif()
   if(NOT srcs)
     return()
   endif()

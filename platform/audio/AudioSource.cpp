@@ -27,9 +27,9 @@ void AudioSource::StartClip() {
         playing_ = false;
         return;
     }
-    playing_ = true;
     // A clip of no length is over as soon as it starts, unless it loops.
-    if (clip_->length() <= 0 && !loop) playing_ = false;
+    playing_ = clip_->length() > 0 || loop;
+    if (playing_) ++playCount_;
 }
 
 void AudioSource::Play() { StartClip(); }

@@ -51,6 +51,8 @@ public:
     const std::vector<OneShot>& playingOneShots() const { return oneShots_; }
     /// One-shots started over the source's life.
     uint64_t oneShotCount() const { return nextOneShot_ - 1; }
+    /// Times the clip started playing, so a mixer can tell a restart from the clip going on.
+    uint64_t playCount() const { return playCount_; }
 
     /// Moves playback on by seconds of real time; the world does it every frame.
     void Advance(float seconds);
@@ -69,6 +71,7 @@ private:
     float delay_ = -1;  // seconds left before a delayed start; negative when none
     std::vector<OneShot> oneShots_;
     uint64_t nextOneShot_ = 1;
+    uint64_t playCount_ = 0;
 };
 
 }  // namespace platform

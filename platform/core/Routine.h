@@ -9,10 +9,10 @@ namespace platform {
 
 /// What a suspended routine waits for.
 struct RoutineWait {
-    enum class Kind { None, GameSeconds, RealSeconds, NextFrame, EndOfFrame, Until, Child };
+    enum class Kind { None, GameSeconds, RealSeconds, NextFrame, EndOfFrame, Until };
     Kind kind = Kind::None;
-    double deadline = 0;     // GameSeconds / RealSeconds: clock value to reach
-    int64_t frame = 0;       // frame the wait began in
+    double deadline = 0;  // GameSeconds / RealSeconds: clock value to reach
+    int64_t frame = 0;    // frame the wait began in
     bool beganInEndOfFrame = false;
     bool (*until)(void* wait) = nullptr;  // Until: tests the condition held by the wait object
     void* untilWait = nullptr;            // ... which lives in the suspended frame until it resumes
@@ -39,7 +39,9 @@ public:
             if (child) child.destroy();
         }
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -115,7 +117,8 @@ struct ConditionAwaiter {
 template <class Condition, bool kResumeWhen>
 class ConditionWait {
 public:
-    static_assert(std::is_invocable_r_v<bool, Condition&>, "a wait condition is called with no arguments and returns bool");
+    static_assert(std::is_invocable_r_v<bool, Condition&>,
+                  "a wait condition is called with no arguments and returns bool");
 
     explicit ConditionWait(Condition condition) : condition_(std::move(condition)) {}
 
@@ -123,15 +126,18 @@ public:
     ConditionAwaiter operator co_await() & { return {this, &Test}; }
     /// A temporary wait, written inside the co_await.
     ConditionAwaiter operator co_await() && {
-        static_assert(std::is_trivially_copyable_v<Condition>,
-                      "a temporary wait must not own memory: GCC 12 destroys twice what a lambda inside co_await "
-                      "captures by value (a string, a shared_ptr, a std::function). Name the wait first, "
-                      "`WaitUntil wait([s] { ... }); co_await wait;`, or capture by reference or pointer.");
+        static_assert(
+            std::is_trivially_copyable_v<Condition>,
+            "a temporary wait must not own memory: GCC 12 destroys twice what a lambda inside co_await "
+            "captures by value (a string, a shared_ptr, a std::function). Name the wait first, "
+            "`WaitUntil wait([s] { ... }); co_await wait;`, or capture by reference or pointer.");
         return {this, &Test};
     }
 
 private:
-    static bool Test(void* self) { return bool(static_cast<ConditionWait*>(self)->condition_()) == kResumeWhen; }
+    static bool Test(void* self) {
+        return bool(static_cast<ConditionWait*>(self)->condition_()) == kResumeWhen;
+    }
 
     Condition condition_;
 };

@@ -56,9 +56,7 @@ std::string Describe(const std::exception_ptr& error) {
 
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
-uint64_t RoutineScheduler::HostKey(Handle h) {
-    return uint64_t(h.index) << 32 | h.generation;
-}
+uint64_t RoutineScheduler::HostKey(Handle h) { return uint64_t(h.index) << 32 | h.generation; }
 
 void RoutineScheduler::Clear() {
     {
@@ -120,12 +118,12 @@ void RoutineScheduler::RunToNextWait(Entry& e) {
         Routine::Handle top = e.stack.back();
         top.promise().wait = {};
         top.resume();
+        if (top.done() && top.promise().error) {
+            Fail(e, top.promise().error);  // the parents do not go on as if it had succeeded
+            break;
+        }
         if (e.stopped) break;
         if (top.done()) {
-            if (std::exception_ptr error = top.promise().error) {
-                Fail(e, error);  // the parents do not go on as if it had succeeded
-                break;
-            }
             top.destroy();
             e.stack.pop_back();
             continue;  // the parent resumes at once
@@ -146,10 +144,9 @@ bool RoutineScheduler::WaitIsOver(Entry& e, int64_t frame, bool endOfFrame) {
     if (endOfFrame) {
         return w.kind == K::EndOfFrame && (w.frame < frame || !w.beganInEndOfFrame);
     }
-    constexpr double kSlack = 1e-9;  // clocks are sums of frame deltas
     switch (w.kind) {
-        case K::GameSeconds: return World::Get().gameTime() + kSlack >= w.deadline;
-        case K::RealSeconds: return World::Get().realTime() + kSlack >= w.deadline;
+        case K::GameSeconds: return World::Get().gameTime() + World::kClockSlack >= w.deadline;
+        case K::RealSeconds: return World::Get().realTime() + World::kClockSlack >= w.deadline;
         case K::NextFrame: return w.frame < frame;
         case K::EndOfFrame: return false;
         case K::Until: {
@@ -203,7 +200,8 @@ void RoutineScheduler::Compact() {
         if (it->second.empty()) byHost_.erase(it);
     }
     std::erase_if(entries_, [&](const auto& e) { return droppable(e.get()); });
-    stoppedEntries_ = std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->stopped; });
+    stoppedEntries_ =
+        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->stopped; });
 }
 
 RoutineScheduler::Entry* RoutineScheduler::Find(uint64_t id) const {

@@ -22,7 +22,7 @@ struct BrevikState : WorldSystem {
     Signal<const BrevikCall&> onCall;
 
     void BeginFrame() override {
-        if (!initializing || World::Get().realTime() + 1e-9 < finishAt) return;
+        if (!initializing || World::Get().realTime() + World::kClockSlack < finishAt) return;
         initializing = false;
         initialized = true;
         Log::Info("Brevik: initialisation finished");

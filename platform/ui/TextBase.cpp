@@ -10,7 +10,12 @@ struct Extent {
     size_t lines = 0;
 };
 
-Extent Measure(std::string_view s) {
+TextBase::Measure& Installed() {
+    static TextBase::Measure measure;
+    return measure;
+}
+
+Extent Count(std::string_view s) {
     Extent e;
     if (s.empty()) return e;
     e.lines = 1;
@@ -30,12 +35,20 @@ Extent Measure(std::string_view s) {
 
 }  // namespace
 
+void TextBase::SetMeasure(Measure measure) { Installed() = std::move(measure); }
+
 float TextBase::preferredWidth() const {
-    return static_cast<float>(Measure(visibleText()).longest) * fontSize_ * kCharWidth;
+    std::string visible = visibleText();
+    if (visible.empty()) return 0;
+    if (const auto& m = Installed()) return m(visible, fontSize_).x;
+    return static_cast<float>(Count(visible).longest) * fontSize_ * kCharWidth;
 }
 
 float TextBase::preferredHeight() const {
-    return static_cast<float>(Measure(visibleText()).lines) * fontSize_ * kLineHeight;
+    std::string visible = visibleText();
+    if (visible.empty()) return 0;
+    if (const auto& m = Installed()) return m(visible, fontSize_).y;
+    return static_cast<float>(Count(visible).lines) * fontSize_ * kLineHeight;
 }
 
 }  // namespace platform

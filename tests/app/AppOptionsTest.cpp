@@ -19,6 +19,15 @@ TEST(AppOptionsTest, ParsesEveryOption) {
     EXPECT_EQ(o->logFile, "/tmp/l.log");
     EXPECT_EQ(o->level, 3);
     EXPECT_EQ(o->script, "t.script");
+
+    o = AppOptions::Parse({"--window", "720x1280", "--screenshot", "/tmp/s.png"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->windowWidth, 720);
+    EXPECT_EQ(o->windowHeight, 1280);
+    EXPECT_EQ(o->screenshot, "/tmp/s.png");
+    o = AppOptions::Parse({}, error);
+    EXPECT_EQ(o->windowWidth, 540) << "portrait by default";
+    EXPECT_EQ(o->windowHeight, 960);
 }
 
 TEST(AppOptionsTest, RefusesBadArgumentsNamingThem) {
@@ -31,6 +40,11 @@ TEST(AppOptionsTest, RefusesBadArgumentsNamingThem) {
         {{"--frames", "12x"}, "12x"},
         {{"--seed", "abc"}, "abc"},
         {{"--fly"}, "--fly"},
+        {{"--window", "540"}, "540"},
+        {{"--window", "0x960"}, "0x960"},
+        {{"--window", "540x-2"}, "540x-2"},
+        {{"--window", "99999x10"}, "99999x10"},
+        {{"--screenshot"}, "--screenshot"},
         {{"--data-dir", ""}, "--data-dir"},
         {{"--level", "0"}, "--level"},
         {{"--level", "two"}, "two"},

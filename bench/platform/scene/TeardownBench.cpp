@@ -38,11 +38,16 @@ void BM_UnloadScene(benchmark::State& state) {
             GameObject* o = roots[size_t(i) * roots.size() / size_t(routines)];
             o->GetComponent<Host>()->StartCoroutine(Forever());
         }
+        world.RunFrames(1);  // as in a game: the last unload's stopped routines are gone by now
         state.ResumeTiming();
         scenes.LoadScene("Empty");
     }
     state.SetItemsProcessed(state.iterations() * objects);
 }
-BENCHMARK(BM_UnloadScene)->Args({10000, 1000})->Args({40000, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnloadScene)
+    ->Args({10000, 0})
+    ->Args({10000, 1000})
+    ->Args({40000, 0})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -252,7 +252,8 @@ TEST_F(RoutineTest, ConditionWaitsKeepWhatTheyCaptureIntactAcrossFrames) {
     std::vector<std::string> seen;
     host->StartCoroutine([](std::string s, std::shared_ptr<int> p, std::vector<std::string>& out) -> Routine {
         co_await WaitUntil([&p] { return *p >= 1; });  // temporary, by reference
-        co_await WaitWhile([raw = p.get(), limit = 2] { return *raw < limit; });  // temporary, trivial captures
+        co_await WaitWhile(
+            [raw = p.get(), limit = 2] { return *raw < limit; });   // temporary, trivial captures
         WaitUntil named([s, p] { return *p >= 3 && !s.empty(); });  // named, owning captures
         co_await named;
         out.push_back(s);
@@ -297,8 +298,10 @@ TEST_F(RoutineTest, AConditionThatEndsItsOwnRoutineFinishesBeforeTheFrameIsFreed
         {"stops all of its host's routines", [](Host* h, RoutineHandle&) { h->StopAllCoroutines(); }, true},
         {"stops itself by handle", [](Host* h, RoutineHandle& self) { h->StopCoroutine(self); }, true},
         {"deactivates its host", [](Host* h, RoutineHandle&) { h->gameObject().SetActive(false); }, true},
-        {"destroys its host's object", [](Host* h, RoutineHandle&) { GameObject::DestroyImmediate(&h->gameObject()); }, false},
-        {"removes its host component", [](Host* h, RoutineHandle&) { GameObject::DestroyImmediate(h); }, false},
+        {"destroys its host's object",
+         [](Host* h, RoutineHandle&) { GameObject::DestroyImmediate(&h->gameObject()); }, false},
+        {"removes its host component", [](Host* h, RoutineHandle&) { GameObject::DestroyImmediate(h); },
+         false},
     };
     for (const Case& c : cases) {
         Host* target = Make("Target")->AddComponent<Host>();
@@ -306,8 +309,8 @@ TEST_F(RoutineTest, AConditionThatEndsItsOwnRoutineFinishesBeforeTheFrameIsFreed
         int freed = 0, freedDuringCondition = -1, after = 0;
         RoutineHandle self;
         bool go = false;
-        self = target->StartCoroutine([](Host* h, const Case& k, RoutineHandle& me, bool& trigger, int& freedCount,
-                                         int& freedInside, int& resumed) -> Routine {
+        self = target->StartCoroutine([](Host* h, const Case& k, RoutineHandle& me, bool& trigger,
+                                         int& freedCount, int& freedInside, int& resumed) -> Routine {
             FrameGuard guard{&freedCount};
             co_await WaitUntil([&] {
                 if (!trigger) return false;
@@ -333,9 +336,10 @@ TEST_F(RoutineTest, AConditionThatEndsItsOwnRoutineFinishesBeforeTheFrameIsFreed
 TEST_F(RoutineTest, AnErrorAnywhereInANestedRoutineEndsTheWholeRoutineAndIsLoggedOnce) {
     struct Case {
         const char* name;
-        int depth;         // 0: the routine itself throws; 1: its child; 2: its grandchild
-        bool afterAFrame;  // throws once resumed by the scheduler, not while starting
-        bool inCondition;  // a wait condition throws instead of the body
+        int depth;                // 0: the routine itself throws; 1: its child; 2: its grandchild
+        bool afterAFrame;         // throws once resumed by the scheduler, not while starting
+        bool inCondition;         // a wait condition throws instead of the body
+        bool stopsFirst = false;  // the thrower stops its own routine just before
     };
     const std::vector<Case> cases = {
         {"the routine itself, at once", 0, false, false},
@@ -344,15 +348,16 @@ TEST_F(RoutineTest, AnErrorAnywhereInANestedRoutineEndsTheWholeRoutineAndIsLogge
         {"a child, later", 1, true, false},
         {"a grandchild, later", 2, true, false},
         {"a child's wait condition", 1, true, true},
+        {"a child that stopped its routine", 1, true, false, true},
     };
     for (const Case& c : cases) {
         log_.Clear();
         int freed = 0, carriedOn = 0;
         struct Level {
-            static Routine Run(const Case& k, int depth, int& freedCount, int& carried) {
+            static Routine Run(Host* h, const Case& k, int depth, int& freedCount, int& carried) {
                 FrameGuard guard{&freedCount};
                 if (depth < k.depth) {
-                    co_await Run(k, depth + 1, freedCount, carried);
+                    co_await Run(h, k, depth + 1, freedCount, carried);
                     ++carried;  // a parent must not go on as if its child had succeeded
                     co_await NextFrame{};
                     ++carried;
@@ -362,10 +367,11 @@ TEST_F(RoutineTest, AnErrorAnywhereInANestedRoutineEndsTheWholeRoutineAndIsLogge
                 if (k.inCondition) {
                     co_await WaitUntil([]() -> bool { throw std::runtime_error("the condition broke"); });
                 }
+                if (k.stopsFirst) h->StopAllCoroutines();
                 throw std::runtime_error("the body broke");
             }
         };
-        RoutineHandle h = host->StartCoroutine(Level::Run(c, 0, freed, carriedOn));
+        RoutineHandle h = host->StartCoroutine(Level::Run(host, c, 0, freed, carriedOn));
         Step(3);
         EXPECT_FALSE(h.running()) << c.name;
         EXPECT_EQ(carriedOn, 0) << c.name;
@@ -382,7 +388,8 @@ TEST_F(RoutineTest, ANestedRoutineDiesWithItsStoppedParent) {
         const char* name;
         bool stopBeforeAwaiting;  // the parent is stopped in the step that goes on to await the child
     };
-    for (const Case& c : {Case{"stopped just before awaiting it", true}, Case{"stopped while it waits", false}}) {
+    for (const Case& c :
+         {Case{"stopped just before awaiting it", true}, Case{"stopped while it waits", false}}) {
         auto argument = std::make_shared<int>(1);
         int freed = 0, childRan = 0;
         auto child = [](std::shared_ptr<int> /*held*/, int& freedCount, int& ran) -> Routine {
@@ -390,13 +397,14 @@ TEST_F(RoutineTest, ANestedRoutineDiesWithItsStoppedParent) {
             ++ran;
             for (;;) co_await NextFrame{};
         };
-        RoutineHandle h = host->StartCoroutine([](Host* me, bool early, std::shared_ptr<int> p, int& freedCount,
-                                                  int& ran, decltype(child) make) -> Routine {
-            FrameGuard guard{&freedCount};
-            co_await NextFrame{};
-            if (early) me->StopAllCoroutines();
-            co_await make(std::move(p), freedCount, ran);
-        }(host, c.stopBeforeAwaiting, argument, freed, childRan, child));
+        RoutineHandle h =
+            host->StartCoroutine([](Host* me, bool early, std::shared_ptr<int> p, int& freedCount, int& ran,
+                                    decltype(child) make) -> Routine {
+                FrameGuard guard{&freedCount};
+                co_await NextFrame{};
+                if (early) me->StopAllCoroutines();
+                co_await make(std::move(p), freedCount, ran);
+            }(host, c.stopBeforeAwaiting, argument, freed, childRan, child));
         Step(2);
         if (!c.stopBeforeAwaiting) {
             EXPECT_EQ(childRan, 1) << c.name;

@@ -1,0 +1,86 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/math/Color.h"
+#include "platform/math/Vec2.h"
+#include "platform/sdl/FontLibrary.h"
+
+namespace platform {
+
+/// What the world and UI painters draw through: one SDL renderer, the frame's triangles batched per
+/// texture, and the textures of texts and images kept between frames.
+///
+/// Points handed in are engine screen pixels (origin bottom-left, y up); the one flip to SDL's
+/// top-down rows happens here.
+class PaintContext {
+public:
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+    };
+
+    PaintContext(SDL_Renderer* renderer, FontLibrary& fonts);
+    ~PaintContext();
+    PaintContext(const PaintContext&) = delete;
+    PaintContext& operator=(const PaintContext&) = delete;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    FontLibrary& fonts() { return fonts_; }
+    /// Starts a frame of width × height pixels.
+    void Begin(int width, int height);
+    /// Draws what is batched and drops textures unused for a while.
+    void End();
+    int width() const { return width_; }
+    int height() const { return height_; }
+    /// Seconds of the frame, for blinking carets.
+    double time = 0;
+
+    /// Engine screen point → SDL pixel position.
+    SDL_FPoint ToSdl(Vec2 p) const { return {p.x, static_cast<float>(height_) - p.y}; }
+
+    /// A convex polygon (a fan from its first point), optionally textured with per-point uvs.
+    void Polygon(std::span<const Vec2> points, Color color, const Texture* texture = nullptr,
+                 std::span<const Vec2> uvs = {});
+    /// A quad by its corners in order (bottom-left, top-left, top-right, bottom-right for textures).
+    void Quad(const Vec2 (&corners)[4], Color color, const Texture* texture = nullptr);
+    /// The polygon's rim, width pixels wide inside its edges.
+    void Outline(std::span<const Vec2> points, float width, Color color);
+    /// Draws what is batched now.
+    void Flush();
+
+    /// The texture of a text (white, tinted by the vertex colour); null texture for none.
+    Texture Text(const std::string& text, int size, int wrapWidth, FontLibrary::Align align, bool bold = false,
+                 bool italic = false);
+    /// The picture of an asset image (a path under the assets folder, extension optional); null
+    /// texture (said once per name) when it cannot be loaded.
+    Texture Image(const std::string& name);
+
+private:
+    struct Cached {
+        Texture tex;
+        int64_t lastUsed = 0;
+    };
+
+    void Use(SDL_Texture* texture, bool opaque);
+    static SDL_Color ToSdlColor(Color c);
+
+    SDL_Renderer* renderer_;
+    FontLibrary& fonts_;
+    int width_ = 0, height_ = 0;
+    int64_t frame_ = 0;
+    SDL_Texture* batchTexture_ = nullptr;
+    bool batchOpaque_ = false;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::unordered_map<std::string, Cached> texts_;
+    std::unordered_map<std::string, Cached> images_;
+};
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace platform {
+
+class Camera;
+class PaintContext;
+class Renderer;
+class WorldText;
+
+/// Draws the world as one camera sees it: every active renderer's shape in its colour at its
+/// transform, then the world texts over them.
+///
+/// Order is far to near by the point of each renderer's box nearest the camera (so on the top-down
+/// board: ground, cells, rails, trains, passengers), then sortingOrder, then hierarchy order, so
+/// equal cases never swap between frames. Boxes and cylinders show their faces that turn towards
+/// the camera, lit from above, with a darker rim; quads and discs are flat and two-sided. A second
+/// material fills the inner panel of the faces (an exit's selected look). Animated things (skinned
+/// renderers, objects under an animator) carry a chevron on top pointing along their forward, so a
+/// head's facing reads at a glance.
+class WorldPainter {
+public:
+    static void Draw(PaintContext& ctx, const Camera& camera);
+
+private:
+    static void DrawRenderer(PaintContext& ctx, const Camera& camera, Renderer& renderer);
+    static void DrawText(PaintContext& ctx, const Camera& camera, WorldText& text);
+};
+
+}  // namespace platform
