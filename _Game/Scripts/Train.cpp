@@ -201,6 +201,11 @@ void Train::SpawnBody() {
     });
 }
 
+void Train::ReloadBoard() {
+    _loadBoard = false;
+    CheckBoard();
+}
+
 void Train::CheckBoard() {
     if (IsClear || countUnlock > 0) return;
     // Choosing and seating passengers comes with the boards.

@@ -94,6 +94,8 @@ public:
     void SetUnlock();
     /// The boarding check of a stop. Nothing happens while the train is cleared or locked.
     void CheckBoard();
+    /// A fresh snapshot, then the boarding check (the ice countdown asks every train).
+    void ReloadBoard();
 
     void Start() override;
     void Update() override;

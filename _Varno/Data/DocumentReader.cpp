@@ -9,18 +9,20 @@ namespace Varno::Data {
 
 bool DocumentReader::Parse(std::string_view text) {
     error_.clear();
-    auto parsed = platform::JsonReader::Parse(text);
-    if (!parsed.document) {
-        doc_ = nullptr;
-        error_ = "not valid JSON (" + parsed.error + ")";
-        return false;
-    }
-    doc_ = std::move(*parsed.document);
+    // Saved documents are flat: what lies deeper is checked but not kept.
+    auto parsed = platform::JsonReader::ParseTopLevel(text);
     // A saved field we cannot read makes the document damaged, as a field of the wrong type does.
     if (!parsed.dropped.empty()) {
+        doc_ = nullptr;
         error_ = parsed.dropped.front().Describe();
         return false;
     }
+    if (!parsed.document) {
+        doc_ = nullptr;
+        error_ = "not valid JSON (" + std::move(parsed.error) + ")";
+        return false;
+    }
+    doc_ = std::move(*parsed.document);
     if (!doc_.is_object()) {
         error_ = std::string("not a JSON object but ") + doc_.type_name();
         return false;
@@ -28,7 +30,7 @@ bool DocumentReader::Parse(std::string_view text) {
     return true;
 }
 
-const nlohmann::json* DocumentReader::Find(std::string_view key) {
+const nlohmann::ordered_json* DocumentReader::Find(std::string_view key) {
     if (!ok() || !doc_.is_object()) return nullptr;
     auto it = doc_.find(key);
     return it == doc_.end() ? nullptr : &*it;
@@ -40,7 +42,7 @@ void DocumentReader::Fail(std::string_view key, std::string_view problem) {
 }
 
 std::optional<int64_t> DocumentReader::Whole(std::string_view key, int64_t min, int64_t max) {
-    const nlohmann::json* v = Find(key);
+    const nlohmann::ordered_json* v = Find(key);
     if (!v) return std::nullopt;
     if (v->is_number_unsigned()) {
         const auto u = v->get<uint64_t>();
@@ -86,7 +88,7 @@ std::optional<int64_t> DocumentReader::Int64(std::string_view key) {
 }
 
 std::optional<float> DocumentReader::Float(std::string_view key) {
-    const nlohmann::json* v = Find(key);
+    const nlohmann::ordered_json* v = Find(key);
     if (!v) return std::nullopt;
     if (!v->is_number()) {
         Fail(key, std::string("is ") + v->type_name() + ", not a number");
@@ -98,7 +100,7 @@ std::optional<float> DocumentReader::Float(std::string_view key) {
 }
 
 std::optional<bool> DocumentReader::Bool(std::string_view key) {
-    const nlohmann::json* v = Find(key);
+    const nlohmann::ordered_json* v = Find(key);
     if (!v) return std::nullopt;
     if (!v->is_boolean()) {
         Fail(key, std::string("is ") + v->type_name() + ", not true or false");

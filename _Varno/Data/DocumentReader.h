@@ -27,11 +27,11 @@ public:
     const std::string& error() const { return error_; }
 
 private:
-    const nlohmann::json* Find(std::string_view key);
+    const nlohmann::ordered_json* Find(std::string_view key);
     void Fail(std::string_view key, std::string_view problem);
     std::optional<int64_t> Whole(std::string_view key, int64_t min, int64_t max);
 
-    nlohmann::json doc_;
+    nlohmann::ordered_json doc_;
     std::string error_;
 };
 

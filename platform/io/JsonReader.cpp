@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace platform {
 namespace {
@@ -32,15 +33,32 @@ class Builder {
 public:
     using string_t = typename J::string_t;
 
-    explicit Builder(const std::vector<size_t>& drop) : drop_(drop) {}
+    /// `keep`: how many levels of containers keep their contents; those below are read and checked,
+    /// and left empty.
+    Builder(const std::vector<size_t>& drop, size_t keep) : keep_(keep), drop_(drop) {}
 
-    bool null() { return Scalar(J(nullptr)); }
-    bool boolean(bool v) { return Scalar(J(v)); }
-    bool number_integer(typename J::number_integer_t v) { return Scalar(J(v)); }
-    bool number_unsigned(typename J::number_unsigned_t v) { return Scalar(J(v)); }
-    bool number_float(typename J::number_float_t v, const string_t&) { return Scalar(J(v)); }
-    bool string(string_t& v) { return Scalar(J(std::move(v))); }
-    bool binary(typename J::binary_t& v) { return Scalar(J(std::move(v))); }
+    // Values are made only where they are kept: a string not kept costs no allocation.
+    bool null() {
+        return Scalar([] { return J(nullptr); });
+    }
+    bool boolean(bool v) {
+        return Scalar([v] { return J(v); });
+    }
+    bool number_integer(typename J::number_integer_t v) {
+        return Scalar([v] { return J(v); });
+    }
+    bool number_unsigned(typename J::number_unsigned_t v) {
+        return Scalar([v] { return J(v); });
+    }
+    bool number_float(typename J::number_float_t v, const string_t&) {
+        return Scalar([v] { return J(v); });
+    }
+    bool string(string_t& v) {
+        return Scalar([&v] { return J(std::move(v)); });
+    }
+    bool binary(typename J::binary_t& v) {
+        return Scalar([&v] { return J(std::move(v)); });
+    }
 
     bool start_object(std::size_t) { return Open(value_t::object); }
     bool start_array(std::size_t) { return Open(value_t::array); }
@@ -61,8 +79,8 @@ public:
             overflowEnd_ = position;
             overflowToken_ = token;
             overflowOrdinal_ = ordinal_ + 1;
-            overflowMember_ = std::any_of(levels_.begin(), levels_.end(),
-                                          [](const Level& l) { return l.node->is_object(); });
+            overflowMember_ =
+                std::any_of(levels_.begin(), levels_.end(), [](const Level& l) { return l.object; });
             return false;
         }
         error_ = LibraryMessage(e);
@@ -71,7 +89,7 @@ public:
 
     J& root() { return root_; }
     bool tooDeep() const { return tooDeep_; }
-    const std::string& error() const { return error_; }
+    std::string& error() { return error_; }
     const std::string& field() const { return field_; }
     bool overflow() const { return overflow_; }
     size_t overflowEnd() const { return overflowEnd_; }
@@ -81,7 +99,9 @@ public:
 
 private:
     struct Level {
-        J* node;
+        J* node;  // null when the contents are not kept
+        bool object;
+        size_t count = 0;  // values read so far, for array indices in messages
         string_t key;
         bool hasKey = false;      // a key was read whose value is not yet complete
         bool childOpen = false;   // the last value is a container still being read
@@ -94,12 +114,12 @@ private:
         for (size_t i = 0; i < levels_.size(); ++i) {
             const Level& l = levels_[i];
             const bool last = i + 1 == levels_.size();
-            if (l.node->is_object()) {
+            if (l.object) {
                 if (!l.hasKey || (!last && !l.childOpen)) break;
                 if (!out.empty()) out += '.';
                 out += Shorten(l.key, 40);
             } else {
-                size_t index = l.node->size();
+                size_t index = l.count;
                 if (l.childOpen)
                     --index;
                 else if (!atNextValue || !last)
@@ -115,37 +135,43 @@ private:
         return out;
     }
 
-    /// Puts the next value in place. A container keeps its key for messages until it closes.
-    J* Slot(J&& value, bool container) {
+    /// Puts the next value, made by `make`, in place; nowhere (and unmade) inside contents not kept.
+    /// A container keeps its key for messages until it closes.
+    template <class Make>
+    J* Slot(Make&& make, bool container) {
         if (levels_.empty()) {
-            root_ = std::move(value);
+            root_ = make();
             return &root_;
         }
         Level& top = levels_.back();
-        if (top.node->is_object()) {
+        ++top.count;
+        if (!top.node) return nullptr;
+        if (top.object) {
             J& slot = container ? (*top.node)[top.key] : (*top.node)[std::move(top.key)];
-            slot = std::move(value);
+            slot = make();
             return &slot;
         }
-        top.node->push_back(std::move(value));
+        top.node->push_back(make());
         return &top.node->back();
     }
 
-    bool Scalar(J&& value) {
+    template <class Make>
+    bool Scalar(Make&& make) {
         ++ordinal_;
-        if (std::binary_search(drop_.begin(), drop_.end(), ordinal_)) {
+        if (!drop_.empty() && std::binary_search(drop_.begin(), drop_.end(), ordinal_)) {
             // The object member holding the number is left out once read, as if never written (so an
             // earlier value under a repeated key goes too: the last one counts). Without one, null stays.
-            const auto member = std::find_if(levels_.rbegin(), levels_.rend(),
-                                             [](const Level& l) { return l.node->is_object(); });
+            const auto member =
+                std::find_if(levels_.rbegin(), levels_.rend(), [](const Level& l) { return l.object; });
             if (member != levels_.rend() && member == levels_.rbegin()) {
-                member->node->erase(member->key);
+                if (member->node) member->node->erase(member->key);
                 member->hasKey = false;
+                ++member->count;
                 return true;
             }
             if (member != levels_.rend()) member->dropMember = true;
         }
-        Slot(std::move(value), /*container=*/false);
+        Slot(make, /*container=*/false);
         if (!levels_.empty()) levels_.back().hasKey = false;
         return true;
     }
@@ -157,9 +183,17 @@ private:
             field_ = Field(/*atNextValue=*/true);
             return false;
         }
-        J* node = Slot(J(type), /*container=*/true);
-        if (!levels_.empty()) levels_.back().childOpen = true;
-        levels_.push_back(Level{node, {}});
+        J* node = Slot([type] { return J(type); }, /*container=*/true);
+        if (levels_.empty())
+            levels_.reserve(8);
+        else
+            levels_.back().childOpen = true;
+        if (levels_.size() >= keep_) node = nullptr;
+        // A flat document's members in one allocation (an ordered object is a vector).
+        if constexpr (std::is_same_v<J, nlohmann::ordered_json>)
+            if (keep_ == 1 && levels_.empty() && type == value_t::object)
+                node->template get_ptr<typename J::object_t*>()->reserve(16);
+        levels_.push_back(Level{node, type == value_t::object, 0, {}});
         return true;
     }
 
@@ -170,13 +204,14 @@ private:
             top.childOpen = false;
             top.hasKey = false;
             if (top.dropMember) {
-                top.node->erase(top.key);
+                if (top.node) top.node->erase(top.key);
                 top.dropMember = false;
             }
         }
         return true;
     }
 
+    size_t keep_;
     const std::vector<size_t>& drop_;
     J root_;
     std::vector<Level> levels_;
@@ -193,14 +228,19 @@ private:
 
 std::string InField(const std::string& field) { return field.empty() ? "" : ", in field \"" + field + "\""; }
 
+/// `keep`: levels whose contents are kept; `readOn`: leave out numbers too large and read on, rather
+/// than refuse the text at the first.
 template <class J>
-JsonReader::Result<J> ParseAs(std::string_view text) {
+JsonReader::Result<J> ParseAs(std::string_view text, size_t keep, bool readOn) {
     JsonReader::Result<J> result;
     std::string patched;  // a copy only once a number has to be left out
     std::string_view input = text;
     std::vector<size_t> drop;
+    // Once a number too large turns up, the passes that look for the next ones build nothing; one
+    // last pass builds the document.
+    bool finding = false;
     for (;;) {
-        Builder<J> builder(drop);
+        Builder<J> builder(drop, finding ? 0 : keep);
         bool ok = false;
         try {
             ok = J::sax_parse(input.data(), input.data() + input.size(), &builder,
@@ -210,6 +250,10 @@ JsonReader::Result<J> ParseAs(std::string_view text) {
             // The parser reports through parse_error; this is only a guard against the unforeseen.
             result.error = LibraryMessage(e);
             return result;
+        }
+        if (ok && finding) {
+            finding = false;
+            continue;
         }
         if (ok) {
             result.document = std::move(builder.root());
@@ -221,7 +265,7 @@ JsonReader::Result<J> ParseAs(std::string_view text) {
             return result;
         }
         if (!builder.overflow()) {
-            result.error = builder.error() + InField(builder.field());
+            result.error = std::move(builder.error()) + InField(builder.field());
             return result;
         }
         const std::string& token = builder.overflowToken();
@@ -232,6 +276,10 @@ JsonReader::Result<J> ParseAs(std::string_view text) {
             return result;
         }
         result.dropped.push_back({builder.field(), Shorten(token), builder.overflowMember()});
+        if (!readOn) {
+            result.error = result.dropped.front().Describe();
+            return result;
+        }
         if (static_cast<int>(result.dropped.size()) > JsonReader::kMaxDropped) {
             result.error =
                 "more than " + std::to_string(JsonReader::kMaxDropped) + " numbers too large to read";
@@ -241,8 +289,11 @@ JsonReader::Result<J> ParseAs(std::string_view text) {
         // Read it as null next pass (same length, so later positions stay put).
         if (patched.empty()) patched.assign(text);
         const size_t start = end - token.size();
-        patched.replace(start, token.size(), std::string("null") + std::string(token.size() - 4, ' '));
+        patched.replace(start, 4, "null");
+        std::fill(patched.begin() + static_cast<std::ptrdiff_t>(start + 4),
+                  patched.begin() + static_cast<std::ptrdiff_t>(end), ' ');
         input = patched;
+        finding = true;
         drop.insert(std::upper_bound(drop.begin(), drop.end(), builder.overflowOrdinal()),
                     builder.overflowOrdinal());
     }
@@ -256,11 +307,15 @@ std::string JsonReader::Dropped::Describe() const {
 }
 
 JsonReader::Result<nlohmann::json> JsonReader::Parse(std::string_view text) {
-    return ParseAs<nlohmann::json>(text);
+    return ParseAs<nlohmann::json>(text, kMaxDepth, /*readOn=*/true);
 }
 
 JsonReader::Result<nlohmann::ordered_json> JsonReader::ParseOrdered(std::string_view text) {
-    return ParseAs<nlohmann::ordered_json>(text);
+    return ParseAs<nlohmann::ordered_json>(text, kMaxDepth, /*readOn=*/true);
+}
+
+JsonReader::Result<nlohmann::ordered_json> JsonReader::ParseTopLevel(std::string_view text) {
+    return ParseAs<nlohmann::ordered_json>(text, 1, /*readOn=*/false);
 }
 
 std::optional<float> JsonReader::ToFloat(double value) {

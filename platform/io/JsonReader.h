@@ -43,6 +43,10 @@ public:
 
     static Result<nlohmann::json> Parse(std::string_view text);
     static Result<nlohmann::ordered_json> ParseOrdered(std::string_view text);
+    /// The same checks, keeping only the top-level value and its members (in their order): objects
+    /// and lists inside them are left empty, of their kind. A number too large refuses the text (it
+    /// is also the one entry of `dropped`). For flat documents, at a fraction of the allocations.
+    static Result<nlohmann::ordered_json> ParseTopLevel(std::string_view text);
 
     /// A JSON number as a float, when it rounds to a finite one. The shortest float text of ±FLT_MAX
     /// ("3.4028235e+38") reads as a double just above FLT_MAX and must still come back as FLT_MAX.

@@ -117,6 +117,11 @@ void AppendEscaped(std::string& out, std::string_view s) {
 }  // namespace
 
 void JsonWriter::BeforeValue() {
+    // Our documents are a few hundred bytes: one allocation instead of a run of doublings.
+    if (out_.empty()) {
+        out_.reserve(256);
+        stack_.reserve(8);
+    }
     if (afterKey_) {
         afterKey_ = false;
         return;

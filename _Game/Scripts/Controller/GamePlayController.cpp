@@ -5,6 +5,7 @@
 
 #include "_Game/Scripts/Data/DataLevels.h"
 #include "_Game/Scripts/LogEvent.h"
+#include "_Game/Scripts/Popup/PopupLose.h"
 #include "_Game/Scripts/RuleController/GridGlobal.h"
 #include "_Game/Scripts/Train.h"
 #include "_Game/Scripts/TrainHead.h"
@@ -32,6 +33,22 @@ void ShowOnly(Ref<Varno::BoxBase::BasePopup> Varno::Controller::PopupController:
     if (!popups) return;
     popups->HideAllPopup();
     if (auto* popup = (popups->*which).get()) popup->Show();
+}
+
+/// Hides every popup and shows the lose popup with the ending's title.
+void ShowLose(bool timeUp) {
+    auto* popups = Varno::Controller::PopupController::Instance();
+    if (!popups) return;
+    popups->HideAllPopup();
+    Varno::BoxBase::BasePopup* popup = popups->PopupLose.get();
+    if (auto* lose = dynamic_cast<Popup::PopupLose*>(popup)) {
+        if (timeUp)
+            lose->ShowTimeUp();
+        else
+            lose->ShowTrainFull();
+    } else if (popup) {
+        popup->Show();
+    }
 }
 
 }  // namespace
@@ -77,7 +94,8 @@ void GamePlayController::Start() {
     }
     ClampLevelInside(instance ? &instance->gameObject() : nullptr);
     if (tutorialPlay) tutorialPlay->Play();
-    // The feature-unlock popup comes with the game's popups.
+    if (auto* popups = Varno::Controller::PopupController::Instance())
+        if (auto* unlock = popups->PopupUnlockFeature.get()) unlock->Show();
 }
 
 void GamePlayController::Update() {
@@ -101,11 +119,11 @@ bool GamePlayController::End(Ending ending, bool isWin) {
 }
 
 void GamePlayController::OnLoseTimeUp() {
-    if (End(Ending::TimeUp, false)) ShowOnly(&Varno::Controller::PopupController::PopupLose);
+    if (End(Ending::TimeUp, false)) ShowLose(true);
 }
 
 void GamePlayController::OnLoseTrainFull() {
-    if (End(Ending::TrainFull, false)) ShowOnly(&Varno::Controller::PopupController::PopupLose);
+    if (End(Ending::TrainFull, false)) ShowLose(false);
 }
 
 void GamePlayController::OnWin() {

@@ -1,7 +1,9 @@
 #include "_Game/Scripts/Controller/GamePlayScene.h"
 
 #include "_Game/Scripts/Controller/GamePlayController.h"
+#include "_Game/Scripts/Controller/GamePlayUI.h"
 #include "_Game/Scripts/Controller/InputController.h"
+#include "_Game/Scripts/Data/SpriteAssets.h"
 #include "_Game/TutorialGame/PointTutorial.h"
 #include "_Game/TutorialGame/TutorialPlay.h"
 #include "_Varno/Controller/AppScenes.h"
@@ -68,13 +70,19 @@ void GamePlayScene::Build(Scene&) {
     canvas->setSortingOrder(10);
     GameObject* hand = GameObject::Create("Hand", &tutorial->transform());
     hand->AddComponent<RectTransform>()->SetSize(140, 140);
-    hand->AddComponent<Image>();
+    hand->AddComponent<Image>()->setSprite(Data::SpriteAssets::Named("sprites/hand", Vec2(140, 140)));
     auto* point = hand->AddComponent<TutorialGame::PointTutorial>();
     hand->SetActive(false);
     auto* hint = tutorial->AddComponent<TutorialGame::TutorialPlay>();
     hint->canvas = canvas;
     hint->objDrag = point;
     controller->tutorialPlay = hint;
+
+    // The screens, after the controller whose timer and counter they show.
+    GamePlayUI::BuildHud();
+    Transform* coinCounter = GamePlayUI::BuildCoinCounter();
+    GamePlayUI::BuildPopups(coinCounter);
+    GamePlayUI::BuildCoinEffect();
 }
 
 }  // namespace Game::Scripts::Controller

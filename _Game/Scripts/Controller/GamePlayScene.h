@@ -8,8 +8,9 @@ namespace Game::Scripts::Controller {
 /// order they wake (the controller before what reads the level it makes):
 ///   Main Camera [Camera, CameraFit], Background [MeshRenderer], ParentTrain (the level's parent),
 ///   AreaLevel [BoxCollider] (the play area), WinFx [ParticleSystem],
-///   GamePlayController, InputController, Tutorial [Canvas, TutorialPlay] with its Hand [PointTutorial].
-/// The app's controllers are added first when the run has none yet.
+///   GamePlayController, InputController, Tutorial [Canvas, TutorialPlay] with its Hand [PointTutorial],
+///   then the screens of GamePlayUI: HUD, CoinCounter, PopupController with the four popups, CoinFx
+///   and the CoinEffectController. The app's controllers are added first when the run has none yet.
 class GamePlayScene {
 public:
     static constexpr const char* kName = "GamePlay";

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "_Game/Scripts/Controller/GamePlayController.h"
+#include "_Game/Scripts/GamePlay/Character.h"
+#include "_Game/Scripts/Grid/Board.h"
+#include "_Game/Scripts/Grid/BoardController.h"
 #include "_Game/Scripts/Train.h"
 #include "_Game/Scripts/TrainTemplate.h"
 #include "_Game/Scripts/TrainSegment.h"
@@ -56,6 +59,18 @@ void GridGlobal::AddTrain(Train* train) {
 void GridGlobal::RemoveTrain(Train* train) {
     auto it = std::find_if(trains.begin(), trains.end(), [train](const platform::Ref<Train>& t) { return t.get() == train; });
     if (it != trains.end()) trains.erase(it);
+}
+
+Grid::BoardController* GridGlobal::Board() const { return boardController.get(); }
+
+void GridGlobal::RemoveCharacter(GamePlay::Character* character) {
+    if (!character) return;
+    if (Grid::Board* board = character->BoardCharacter()) board->RemoveCharacter(character);
+}
+
+void GridGlobal::AuthorBoards(Grid::BoardController* controller, platform::Transform* boardsParent) {
+    boardController = controller;
+    parentBoard = boardsParent;
 }
 
 Train* GridGlobal::AuthorTrain(const TrainDef& def) {

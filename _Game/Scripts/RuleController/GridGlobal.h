@@ -9,6 +9,12 @@ namespace Game::Scripts {
 class Train;
 struct TrainDef;
 }
+namespace Game::Scripts::Grid {
+class BoardController;
+}
+namespace Game::Scripts::GamePlay {
+class Character;
+}
 
 namespace Game::Scripts::RuleController {
 
@@ -31,6 +37,8 @@ public:
     /// The train registry, in authored order; trains made in play are appended.
     const std::vector<platform::Ref<Train>>& Trains() const { return trains; }
     platform::Transform* ParentBoard() const { return parentBoard.get(); }
+    /// The level's boards; null for a level without any.
+    Grid::BoardController* Board() const;
 
     /// A car of a registered, uncleared train stands on pos.
     bool HasTrain(platform::Int2 pos) const;
@@ -43,6 +51,8 @@ public:
     /// Appends the train unless it is registered already.
     void AddTrain(Train* train);
     void RemoveTrain(Train* train);
+    /// Takes a passenger off the lists of its board.
+    void RemoveCharacter(GamePlay::Character* character);
     /// Wins the level through the game-play controller once every registered train is cleared.
     void CheckWin();
 
@@ -50,6 +60,8 @@ public:
 
     /// Builds an authored train under the level and appends it to the registry.
     Train* AuthorTrain(const TrainDef& def);
+    /// The board controller and the parent of the boards.
+    void AuthorBoards(Grid::BoardController* controller, platform::Transform* boardsParent);
 
 protected:
     /// Becomes the current level first, then builds the grid's cells.
@@ -59,6 +71,7 @@ private:
     inline static platform::Ref<GridGlobal> _instance;
 
     std::vector<platform::Ref<GridChildren>> gridChildren;
+    platform::Ref<Grid::BoardController> boardController;
     platform::Ref<platform::Transform> parentBoard;
     std::vector<platform::Ref<Train>> trains;
 };

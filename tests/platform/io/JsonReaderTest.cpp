@@ -112,6 +112,22 @@ TEST(JsonReaderTest, NestingPastTheLimitIsRefusedBeforeAnythingWalksIt) {
               std::string::npos);
 }
 
+TEST(JsonReaderTest, TopLevelReadKeepsMembersInOrderAndStillChecksWhatLiesDeeper) {
+    const auto r = JsonReader::ParseTopLevel(R"({"z":{"a":[1,{"b":2}]},"Coin":5,"list":[1,2],"s":"x"})");
+    ASSERT_TRUE(r.document) << r.error;
+    EXPECT_EQ(r.document->dump(), R"({"z":{},"Coin":5,"list":[],"s":"x"})");
+
+    EXPECT_NE(JsonReader::ParseTopLevel(R"({"a":)" + Nested(300, "[", "]") + "}").error.find("nested deeper"),
+              std::string::npos);
+    // Flat documents are refused at their first number too large: no second pass.
+    const auto deepNumber = JsonReader::ParseTopLevel(R"({"a":[[1e999]],"b":1e999})");
+    EXPECT_FALSE(deepNumber.document);
+    ASSERT_EQ(deepNumber.dropped.size(), 1u);
+    EXPECT_EQ(deepNumber.dropped[0].field, "a[0][0]");
+    EXPECT_EQ(deepNumber.error, R"(field "a[0][0]" holds 1e999, a number too large to read)");
+    EXPECT_NE(JsonReader::ParseTopLevel(R"({"a":[1,}])").error.find("in field \"a[1]\""), std::string::npos);
+}
+
 TEST(JsonReaderTest, ToFloatTakesEveryNumberThatRoundsToAFiniteFloat) {
     constexpr float kMax = std::numeric_limits<float>::max();
     const struct {

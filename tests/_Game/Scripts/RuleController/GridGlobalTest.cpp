@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "_Game/LevelFixture.h"
-#include "_Game/Scripts/Grid/CellBase.h"
+#include "_Game/Scripts/Grid/BigCell.h"
 #include "_Game/Scripts/RuleController/GridChildren.h"
 #include "platform/ExpectVec.h"
 
@@ -69,8 +69,8 @@ TEST_F(GridGlobalTest, GetCellFindsTheFirstPlacedTileCarryingACell) {
     auto* plain = Make("Plain", &level().transform());
     auto* cellA = Make("A", &level().transform());
     auto* cellB = Make("B", &level().transform());
-    auto* a = cellA->AddComponent<Grid::CellBase>();
-    cellB->AddComponent<Grid::CellBase>();
+    auto* a = cellA->AddComponent<Grid::BigCell>();
+    cellB->AddComponent<Grid::BigCell>();
     tiles.push_back({{1, 0}, plain});
     tiles.push_back({{1, 0}, cellA});
     tiles.push_back({{1, 0}, cellB});
