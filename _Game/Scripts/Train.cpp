@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "_Game/Scripts/Controller/GamePlayController.h"
 #include "_Game/Scripts/RuleController/GridGlobal.h"
 #include "_Game/Scripts/TrainBody.h"
 #include "_Game/Scripts/TrainDef.h"
@@ -160,7 +161,9 @@ std::pair<bool, Int2> Train::IsCheckSpawnBody() const {
     auto free = [level](Int2 cell) { return level->HasRail(cell) && !level->HasTrain(cell); };
     const TrainBody* tail = Tail();
     if (!tail) {
-        const Int2 behind = pos - head->GetGridDirection();
+        // Behind the head where it stands now (its start cell at set-up): a train that started
+        // without a tail may have moved since.
+        const Int2 behind = head->GridPos() - head->GetGridDirection();
         return {free(behind), behind};
     }
     const Int2 t = tail->GridPos();
@@ -174,6 +177,10 @@ std::pair<bool, Int2> Train::IsCheckSpawnBody() const {
 }
 
 void Train::SpawnBody() {
+    using Controller::GamePlayController;
+    if (const GamePlayController* play = GamePlayController::Instance();
+        play && play->CurrentCountBody() >= play->CountBodyMax())
+        return;  // the level's limit of body cars is reached
     if (static_cast<int>(trainBodies.size()) >= configCountBody) return;
     const auto [found, cell] = IsCheckSpawnBody();
     if (!found) return;
@@ -199,6 +206,16 @@ void Train::SpawnBody() {
     body->OnStepReached.AddListener([self](TrainSegment* segment, Int2 c) {
         if (Train* t = self.get()) t->OnSegmentStepReached(segment, c);
     });
+
+    // Every body car counts against the level's limit; the car that reaches it loses the level
+    // unless some train has all its body cars.
+    if (GamePlayController* play = GamePlayController::Instance()) {
+        play->SetCurrentCountBody(play->CurrentCountBody() + 1);
+        play = GamePlayController::Instance();  // the counter's listeners may have ended the play scene
+        const auto* level = _global.get();
+        if (play && play->CurrentCountBody() >= play->CountBodyMax() && !(level && level->IsCheckTrainFull()))
+            play->OnLoseTrainFull();
+    }
 }
 
 void Train::ReloadBoard() {

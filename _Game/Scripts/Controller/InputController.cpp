@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "_Game/Scripts/Controller/GamePlayController.h"
 #include "_Game/Scripts/RuleController/GridGlobal.h"
+#include "_Game/TutorialGame/TutorialPlay.h"
 #include "_Game/Scripts/Train.h"
 #include "_Game/Scripts/TrainBody.h"
 #include "_Game/Scripts/TrainHead.h"
@@ -84,6 +86,9 @@ void InputController::OnDrag(Vec2 pointerPos) {
     if (!_isDragging) return;
     Vec3 p;
     if (!GroundPoint(pointerPos, p)) return;
+    // The level-1 drag hint has done its job.
+    if (GamePlayController* play = GamePlayController::Instance())
+        if (auto* hint = play->TutorialPlay()) hint->Stop();
     Train* train = currentTrain.get();
     if (!train) return;
 

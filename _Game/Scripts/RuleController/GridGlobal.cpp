@@ -14,6 +14,10 @@ namespace Game::Scripts::RuleController {
 
 using platform::Int2;
 
+::Game::Scripts::Controller::GamePlayController* GridGlobal::Controller() {
+    return ::Game::Scripts::Controller::GamePlayController::Instance();
+}
+
 void GridGlobal::Awake() {
     _instance = this;
     GridBase::Awake();
@@ -82,7 +86,7 @@ Train* GridGlobal::AuthorTrain(const TrainDef& def) {
 void GridGlobal::CheckWin() {
     for (const auto& t : trains)
         if (t && !t->IsClear) return;
-    if (auto* controller = Controller::GamePlayController::Instance()) controller->OnWin();
+    if (auto* controller = Controller()) controller->OnWin();
 }
 
 }  // namespace Game::Scripts::RuleController

@@ -16,6 +16,10 @@ namespace Game::Scripts::GamePlay {
 class Character;
 }
 
+namespace Game::Scripts::Controller {
+class GamePlayController;
+}
+
 namespace Game::Scripts::RuleController {
 
 class GridChildren;
@@ -37,6 +41,8 @@ public:
     /// The train registry, in authored order; trains made in play are appended.
     const std::vector<platform::Ref<Train>>& Trains() const { return trains; }
     platform::Transform* ParentBoard() const { return parentBoard.get(); }
+    /// The game-play controller running the level, or null.
+    static ::Game::Scripts::Controller::GamePlayController* Controller();
     /// The level's boards; null for a level without any.
     Grid::BoardController* Board() const;
 

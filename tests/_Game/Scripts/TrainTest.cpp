@@ -173,6 +173,9 @@ TEST_F(TrainTest, ATrainWithoutABodyCarIsLedByItsHead) {
     StepUntilStill(t);
     EXPECT_EQ(Cells(t), (std::vector<Int2>{{2, 0}}));
     EXPECT_EQ(t.TravelDirection(), Int2(1, 0));
+    // A body car added now goes behind the head, not behind the cell it started on.
+    t.SpawnBody();
+    EXPECT_EQ(Cells(t), (std::vector<Int2>{{2, 0}, {1, 0}}));
 }
 
 TEST_F(TrainTest, CommandsToTheLeadersOwnCellOrAClearedTrainMoveNothing) {
