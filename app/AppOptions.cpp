@@ -23,6 +23,8 @@ const char* AppOptions::Usage() {
            "  --window WxH      size of the game window in pixels (default 540x960)\n"
            "  --screenshot FILE render offscreen (no display needed) and write FILE.png after the frames\n"
            "                    (--frames N, default 1)\n"
+           "  --scene NAME      open the scene NAME: RingFill, Pathfinding or ObjectPlacement (the grid\n"
+           "                    toolkit's samples)\n"
            "  --level N         play level N headless from a script and print what happened as JSON\n"
            "  --script FILE     the script of pointer actions for --level (see assets/levels/README.md)\n"
            "  --help            show this text\n";
@@ -77,6 +79,12 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 !ParseNumber(v.substr(x + 1), o.windowHeight) || o.windowWidth < 1 || o.windowHeight < 1 ||
                 o.windowWidth > kMax || o.windowHeight > kMax) {
                 error = "--window takes a size such as 540x960, not \"" + v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+            if (o.scene.empty()) {
+                error = "--scene takes a scene name, not an empty text";
                 return std::nullopt;
             }
         } else if (a == "--screenshot") {

@@ -21,6 +21,8 @@ struct AppOptions {
     int windowWidth = 540;
     int windowHeight = 960;
     std::string screenshot;
+    // The scene to open instead of the app's first one (a toolkit sample, for instance).
+    std::string scene;
 
     /// Parses argv; on a bad argument answers nullopt and sets error to a line naming it.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);

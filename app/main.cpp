@@ -7,12 +7,13 @@
 #include "_Game/Scripts/Controller/GamePlayScene.h"
 #include "_Varno/Controller/AppScenes.h"
 #include "_Varno/Data/DataManager.h"
+#include "com.quillmarsh.gridsystem/samples/SampleScenes.h"
+#include "platform/core/World.h"
 #include "platform/io/DataDirectory.h"
 #include "platform/io/KeyValueStore.h"
 #include "platform/io/Log.h"
-#include "platform/math/Random.h"
 #include "platform/io/Resources.h"
-#include "platform/core/World.h"
+#include "platform/math/Random.h"
 #include "platform/sdl/Presentation.h"
 
 using namespace platform;
@@ -47,10 +48,18 @@ int main(int argc, char** argv) {
 
     // The app opens in the publisher SDK's scene, which leads on to the loading screen.
     Varno::Controller::AppScenes::Register(world.scenes(), &Game::Scripts::Controller::GamePlayScene::Build);
-    world.scenes().LoadScene(0);
+    QM::GridSystem::Samples::SampleScenes::Register(world.scenes());
+    if (!options->scene.empty() && world.scenes().GetBuildIndex(options->scene) < 0) {
+        std::fprintf(stderr, "train-puzzle: no scene named \"%s\"\n", options->scene.c_str());
+        return 2;
+    }
+    if (options->scene.empty())
+        world.scenes().LoadScene(0);
+    else
+        world.scenes().LoadScene(options->scene);
     if (!options->headless || !options->screenshot.empty())
-        return Presentation::Run(world, {options->windowWidth, options->windowHeight, options->frames,
-                                         options->screenshot});
+        return Presentation::Run(
+            world, {options->windowWidth, options->windowHeight, options->frames, options->screenshot});
     int frames = options->frames >= 0 ? options->frames : 600;
     world.RunFrames(frames);
     world.Quit();

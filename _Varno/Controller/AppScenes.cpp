@@ -12,6 +12,7 @@
 #include "_Varno/Utilities/VString.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Screen.h"
 #include "platform/services/Brevik.h"
 #include "platform/services/DebugConsole.h"
 #include "platform/ui/Canvas.h"
@@ -114,7 +115,9 @@ void AppScenes::AddAppControllers() {
 void AppScenes::BuildLoading(platform::Scene&) {
     AddAppControllers();
     GameObject* root = GameObject::Create("Canvas");
-    root->AddComponent<platform::Canvas>();
+    // Laid out for the phone screen; any other window shows it scaled to fit.
+    root->AddComponent<platform::Canvas>()->setReferenceResolution(
+        Vec2(platform::Screen::kDefaultWidth, platform::Screen::kDefaultHeight));
     auto* background = Widget<platform::Image>("Background", root->transform(), Vec2(0, 0), Vec2(0, 0));
     Fill(background->rectTransform());
     background->setColor(platform::Color::FromBytes(40, 44, 80));

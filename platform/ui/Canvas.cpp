@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/Camera.h"
@@ -54,6 +55,17 @@ void Canvas::setScaleFactor(float factor) {
     if (isRootCanvas()) UpdateLayout();
 }
 
+void Canvas::setReferenceResolution(Vec2 size) {
+    const bool ok = std::isfinite(size.x) && std::isfinite(size.y) && size.x >= 0 && size.y >= 0;
+    if (!ok || (size.x > 0) != (size.y > 0)) {
+        Log::Warning("Canvas \"" + gameObject().name() + "\": a reference resolution needs two sizes above zero "
+                     "(or none); kept " + referenceResolution_.ToString());
+        return;
+    }
+    referenceResolution_ = size;
+    if (isRootCanvas()) UpdateLayout();
+}
+
 void Canvas::setPlaneDistance(float distance) {
     planeDistance_ = distance;
     if (isRootCanvas()) UpdateLayout();
@@ -82,6 +94,8 @@ void Canvas::ForceUpdateCanvases() { World::Get().system<CanvasUpdater>().Update
 
 void Canvas::PlaceRoot() {
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    if (referenceResolution_.x > 0 && w > 0 && h > 0)
+        scaleFactor_ = std::min(w / referenceResolution_.x, h / referenceResolution_.y);
     size_ = {w / scaleFactor_, h / scaleFactor_};
     RectTransform& rt = rectTransform();
     rt.anchorMin_ = rt.anchorMax_ = {0, 0};

@@ -35,6 +35,12 @@ public:
     /// Screen pixels per canvas unit; kept above zero.
     float scaleFactor() const { return scaleFactor_; }
     void setScaleFactor(float factor);
+    /// A screen size the canvas is authored for (zero: none, the default). With one, the scale
+    /// factor follows the screen at every layout: the largest that still shows the whole reference
+    /// rectangle (min of width ratio and height ratio), so a layout made for 1080 × 1920 fits a
+    /// 540 × 960 window at half size, and a wider screen gains room at the sides.
+    Vec2 referenceResolution() const { return referenceResolution_; }
+    void setReferenceResolution(Vec2 size);
     /// Camera mode: distance from the camera to the canvas plane, world units.
     float planeDistance() const { return planeDistance_; }
     void setPlaneDistance(float distance);
@@ -68,6 +74,7 @@ private:
     int sortingOrder_ = 0;
     float scaleFactor_ = 1;
     float planeDistance_ = 100;
+    Vec2 referenceResolution_;
     Vec2 size_;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/math/Rect.h"
 
 namespace platform {
 
@@ -13,6 +14,8 @@ public:
 
 private:
     static void Walk(RectTransform& node);
+    /// Walk below a placed rectangle whose own rectangle is `parent`.
+    static void WalkChildren(RectTransform& node, const Rect& parent);
 };
 
 }  // namespace platform

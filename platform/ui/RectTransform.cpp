@@ -33,19 +33,33 @@ Rect RectTransform::rect() const {
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
+Rect RectTransform::RectIn(const Rect& parent) const {
+    const Vec2 size{parent.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+                    parent.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+namespace {
+
+Vec2 ReferenceIn(const Rect& pr, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot) {
+    Vec2 lo{pr.x + anchorMin.x * pr.width, pr.y + anchorMin.y * pr.height};
+    Vec2 hi{pr.x + anchorMax.x * pr.width, pr.y + anchorMax.y * pr.height};
+    return {lo.x + (hi.x - lo.x) * pivot.x, lo.y + (hi.y - lo.y) * pivot.y};
+}
+
+}  // namespace
+
 Vec2 RectTransform::ReferencePoint() const {
     RectTransform* p = parentRect();
-    Rect pr = p ? p->rect() : Rect{};
-    Vec2 lo{pr.x + anchorMin_.x * pr.width, pr.y + anchorMin_.y * pr.height};
-    Vec2 hi{pr.x + anchorMax_.x * pr.width, pr.y + anchorMax_.y * pr.height};
-    return {lo.x + (hi.x - lo.x) * pivot_.x, lo.y + (hi.y - lo.y) * pivot_.y};
+    return ReferenceIn(p ? p->rect() : Rect{}, anchorMin_, anchorMax_, pivot_);
 }
 
 void RectTransform::SyncFromTransform() const {
-    if (!placed_ || drivingCanvas()) return;
+    if (!placed_) return;
     Vec3 lp = transform().localPosition();
     Vec2 now{lp.x, lp.y};
-    if (now == written_) return;
+    // Unmoved is the common case: answer it before looking for a canvas.
+    if (now == written_ || drivingCanvas()) return;
     anchored_ = now - ReferencePoint();
     written_ = now;
 }
@@ -63,6 +77,14 @@ void RectTransform::Place() {
     }
     placed_ = true;
     Vec2 p = ReferencePoint() + anchored_;
+    Vec3 lp = transform().localPosition();
+    transform().setLocalPosition({p.x, p.y, lp.z});
+    written_ = p;
+}
+
+void RectTransform::PlaceIn(const Rect& parent) {
+    placed_ = true;
+    Vec2 p = ReferenceIn(parent, anchorMin_, anchorMax_, pivot_) + anchored_;
     Vec3 lp = transform().localPosition();
     transform().setLocalPosition({p.x, p.y, lp.z});
     written_ = p;

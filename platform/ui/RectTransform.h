@@ -74,6 +74,10 @@ private:
     void SyncSubtree();
     /// Places the Transform from anchoredPosition (this rectangle only).
     void Place();
+    /// rect() and Place() for a rectangle without a canvas of its own, given its parent's rectangle
+    /// (a layout pass hands it down instead of asking each parent up the tree again).
+    Rect RectIn(const Rect& parent) const;
+    void PlaceIn(const Rect& parent);
     /// Runs a change that can move the rectangles below: they keep their anchored positions.
     template <class Fn>
     void Change(Fn&& fn) {

@@ -6,8 +6,9 @@ namespace {
 
 TEST(AppOptionsTest, ParsesEveryOption) {
     std::string error;
-    auto o = AppOptions::Parse({"--headless", "--frames", "90", "--seed", "42", "--data-dir", "/tmp/d", "--assets",
-                                "/tmp/a", "--log-file", "/tmp/l.log", "--level", "3", "--script", "t.script"},
+    auto o = AppOptions::Parse({"--headless", "--frames", "90", "--seed", "42", "--data-dir", "/tmp/d",
+                                "--assets", "/tmp/a", "--log-file", "/tmp/l.log", "--level", "3", "--script",
+                                "t.script"},
                                error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -20,11 +21,13 @@ TEST(AppOptionsTest, ParsesEveryOption) {
     EXPECT_EQ(o->level, 3);
     EXPECT_EQ(o->script, "t.script");
 
-    o = AppOptions::Parse({"--window", "720x1280", "--screenshot", "/tmp/s.png"}, error);
+    o = AppOptions::Parse({"--window", "720x1280", "--screenshot", "/tmp/s.png", "--scene", "Pathfinding"},
+                          error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->windowWidth, 720);
     EXPECT_EQ(o->windowHeight, 1280);
     EXPECT_EQ(o->screenshot, "/tmp/s.png");
+    EXPECT_EQ(o->scene, "Pathfinding");
     o = AppOptions::Parse({}, error);
     EXPECT_EQ(o->windowWidth, 540) << "portrait by default";
     EXPECT_EQ(o->windowHeight, 960);
@@ -40,6 +43,8 @@ TEST(AppOptionsTest, RefusesBadArgumentsNamingThem) {
         {{"--frames", "12x"}, "12x"},
         {{"--seed", "abc"}, "abc"},
         {{"--fly"}, "--fly"},
+        {{"--scene"}, "--scene"},
+        {{"--scene", ""}, "--scene"},
         {{"--window", "540"}, "540"},
         {{"--window", "0x960"}, "0x960"},
         {{"--window", "540x-2"}, "540x-2"},

@@ -13,6 +13,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -56,6 +57,11 @@ void GamePlayScene::Build(Scene&) {
     fx->setLoop(false);
     fx->setDuration(2);
 
+    // The HUD before the controller: its timer and body counter start listening before the level
+    // start raises the first values (the full time, 0 of the limit).
+    GamePlayUI::BuildHud();
+    Transform* coinCounter = GamePlayUI::BuildCoinCounter();
+
     auto* controller = GameObject::Create("GamePlayController")->AddComponent<GamePlayController>();
     controller->parentTrain = &parentTrain->transform();
     controller->particleSystems = {fx};
@@ -68,6 +74,7 @@ void GamePlayScene::Build(Scene&) {
     GameObject* tutorial = GameObject::Create("Tutorial");
     auto* canvas = tutorial->AddComponent<Canvas>();
     canvas->setSortingOrder(10);
+    canvas->setReferenceResolution(Vec2(Screen::kDefaultWidth, Screen::kDefaultHeight));
     GameObject* hand = GameObject::Create("Hand", &tutorial->transform());
     hand->AddComponent<RectTransform>()->SetSize(140, 140);
     hand->AddComponent<Image>()->setSprite(Data::SpriteAssets::Named("sprites/hand", Vec2(140, 140)));
@@ -78,9 +85,6 @@ void GamePlayScene::Build(Scene&) {
     hint->objDrag = point;
     controller->tutorialPlay = hint;
 
-    // The screens, after the controller whose timer and counter they show.
-    GamePlayUI::BuildHud();
-    Transform* coinCounter = GamePlayUI::BuildCoinCounter();
     GamePlayUI::BuildPopups(coinCounter);
     GamePlayUI::BuildCoinEffect();
 }

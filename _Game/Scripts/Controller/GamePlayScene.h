@@ -5,12 +5,13 @@
 namespace Game::Scripts::Controller {
 
 /// The play scene "GamePlay", loaded afresh for every level, retry and reload. Objects, in the
-/// order they wake (the controller before what reads the level it makes):
+/// order they wake (the controller before what reads the level it makes, after what listens to its
+/// level start):
 ///   Main Camera [Camera, CameraFit], Background [MeshRenderer], ParentTrain (the level's parent),
-///   AreaLevel [BoxCollider] (the play area), WinFx [ParticleSystem],
-///   GamePlayController, InputController, Tutorial [Canvas, TutorialPlay] with its Hand [PointTutorial],
-///   then the screens of GamePlayUI: HUD, CoinCounter, PopupController with the four popups, CoinFx
-///   and the CoinEffectController. The app's controllers are added first when the run has none yet.
+///   AreaLevel [BoxCollider] (the play area), WinFx [ParticleSystem], the HUD and CoinCounter
+///   canvases of GamePlayUI, GamePlayController, InputController, Tutorial [Canvas, TutorialPlay] with its Hand
+///   [PointTutorial], then PopupController with the four popups, CoinFx and the
+///   CoinEffectController. The app's controllers are added first when the run has none yet.
 class GamePlayScene {
 public:
     static constexpr const char* kName = "GamePlay";

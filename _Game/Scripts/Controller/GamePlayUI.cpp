@@ -20,6 +20,7 @@
 #include "_Varno/Components/UIButtonEffect.h"
 #include "_Varno/Controller/PopupController.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -50,6 +51,14 @@ constexpr Color kBar = Color::FromBytes(40, 44, 80, 220);
 constexpr Color kPill = Color::FromBytes(30, 34, 62, 230);
 constexpr Color kOn = Color::FromBytes(84, 200, 104);
 constexpr Color kOff = Color::FromBytes(170, 170, 180);
+
+/// A root canvas laid out for the phone screen (1080 × 1920), scaled to fit any other.
+Canvas* ScreenCanvas(GameObject& o, int order) {
+    auto* canvas = o.AddComponent<Canvas>();
+    canvas->setSortingOrder(order);
+    canvas->setReferenceResolution(Vec2(Screen::kDefaultWidth, Screen::kDefaultHeight));
+    return canvas;
+}
 
 RectTransform& Rect(GameObject& o) {
     auto* r = o.GetComponent<RectTransform>();
@@ -190,7 +199,7 @@ void SettingRow(Transform& panel, float y, const char* name, const std::string& 
 
 GameObject* GamePlayUI::BuildHud() {
     GameObject* hud = GameObject::Create("HUD");
-    hud->AddComponent<Canvas>()->setSortingOrder(kHudOrder);
+    ScreenCanvas(*hud, kHudOrder);
 
     GameObject* bar = &Box("TopBar", hud->transform(), Vec2(0, 170), Vec2(0, 0), kBar)->gameObject();
     RectTransform& barRect = Rect(*bar);
@@ -227,7 +236,7 @@ GameObject* GamePlayUI::BuildHud() {
 
 Transform* GamePlayUI::BuildCoinCounter() {
     GameObject* root = GameObject::Create("CoinCounter");
-    root->AddComponent<Canvas>()->setSortingOrder(kCoinCounterOrder);
+    ScreenCanvas(*root, kCoinCounterOrder);
     GameObject* pill = &Box("Coins", root->transform(), Vec2(250, 90), Vec2(0, -200), kPill)->gameObject();
     Anchor(*pill, Vec2(0.5f, 1));
     Rect(*pill).setAnchoredPosition(Vec2(0, -200));
@@ -315,7 +324,7 @@ Varno::Controller::PopupController* GamePlayUI::BuildPopups(Transform* coinTarge
     // Built inactive: the controller finds its popups when it wakes.
     GameObject* root = GameObject::Create("PopupController");
     root->SetActive(false);
-    root->AddComponent<Canvas>()->setSortingOrder(kPopupOrder);
+    ScreenCanvas(*root, kPopupOrder);
     Transform& t = root->transform();
     Popup::PopupWin* win = BuildPopupWin(t, coinTarget);
     Popup::PopupLose* lose = BuildPopupLose(t);
@@ -334,7 +343,7 @@ Varno::Controller::PopupController* GamePlayUI::BuildPopups(Transform* coinTarge
 
 Varno::CoinFX::Scripts::CoinEffectController* GamePlayUI::BuildCoinEffect() {
     GameObject* canvas = GameObject::Create("CoinFx");
-    canvas->AddComponent<Canvas>()->setSortingOrder(kCoinFxOrder);
+    ScreenCanvas(*canvas, kCoinFxOrder);
     GameObject* group = GameObject::Create("GroupCoinEffect", &canvas->transform());
     Fill(*group);
 

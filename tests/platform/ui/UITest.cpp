@@ -480,6 +480,43 @@ TEST_F(UITest, OverlayCanvasMapsCanvasUnitsToScreenPixels) {
     EXPECT_VEC2_NEAR(local, Vec2(0, 0));
 }
 
+TEST_F(UITest, ACanvasWithAReferenceResolutionScalesToShowAllOfIt) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    RectTransform* item = MakeRect("item", &canvas->gameObject(), {100, -50}, {40, 40});
+    canvas->setReferenceResolution(Vec2(1080, 1920));
+    struct Case {
+        int width, height;
+        float scale;
+        Vec2 size;
+    };
+    const std::vector<Case> cases = {
+        {1080, 1920, 1, {1080, 1920}},
+        {540, 960, 0.5f, {1080, 1920}},
+        {1080, 960, 0.5f, {2160, 1920}},  // wider than tall: room at the sides, the height fits
+        {2160, 1920, 1, {2160, 1920}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Screen::SetResolution(c.width, c.height);
+        Canvas::ForceUpdateCanvases();
+        EXPECT_FLOAT_EQ(canvas->scaleFactor(), c.scale);
+        EXPECT_VEC2_NEAR(canvas->rectTransform().size(), c.size);
+        EXPECT_VEC3_NEAR(item->transform().position(),
+                         Vec3(c.width * 0.5f + 100 * c.scale, c.height * 0.5f - 50 * c.scale, 0));
+    }
+    canvas->setReferenceResolution(Vec2(1080, 0));
+    EXPECT_TRUE(log_.Contains("reference resolution", LogLevel::Warning));
+    EXPECT_VEC2_NEAR(canvas->referenceResolution(), Vec2(1080, 1920));
+    // Back to none: the scale factor stays where the last layout put it, and no longer follows.
+    Screen::SetResolution(540, 960);
+    Canvas::ForceUpdateCanvases();
+    canvas->setReferenceResolution(Vec2(0, 0));
+    Screen::SetResolution(800, 600);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.5f);
+    EXPECT_VEC2_NEAR(canvas->rectTransform().size(), Vec2(1600, 1200));
+}
+
 struct CameraCase {
     const char* name;
     bool orthographic;

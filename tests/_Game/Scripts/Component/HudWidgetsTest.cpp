@@ -166,6 +166,8 @@ TEST_F(PlaySceneHudTest, TimerAndBodyCounterFollowTheControllerUntilDisabled) {
     ASSERT_NE(timer, nullptr);
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(timer->txtTimer->text(), "01:59");
+    // It heard the level start's count, whatever the trains have added since.
+    EXPECT_EQ(body->txtCountBody->text(), CountBodyUI::Shortest(gp.CurrentCountBody()) + "/48");
     gp.SetCurrentCountBody(3);
     EXPECT_EQ(body->txtCountBody->text(), "3/48");
     gp.SetCurrentCountBody(48);

@@ -34,9 +34,9 @@ protected:
         Levels({Level(10)});
         auto& config = Varno::DataScripts::GameConfig::Instance();
         config.FeatureInfos = {
-            {FeatureType::IcePassenger, 3, "sprites/ice_passenger_icon", "sprites/ice_passenger_tile"},
-            {FeatureType::HiddenPassenger, 0, "sprites/hidden_passenger_icon", "sprites/hidden_passenger_tile"},
-            {FeatureType::IceTrain, 5, "sprites/ice_train_icon", "sprites/ice_train_tile"},
+            {FeatureType::IcePassenger, 3, "features/ice_passenger_icon", "features/ice_passenger_tile"},
+            {FeatureType::HiddenPassenger, 0, "features/hidden_passenger_icon", "features/hidden_passenger_tile"},
+            {FeatureType::IceTrain, 5, "features/ice_train_icon", "features/ice_train_tile"},
         };
         config.CoinReward = 10;
     }
@@ -249,11 +249,11 @@ TEST_F(GamePopupsTest, UnlockPopupPresentsTheFeatureOfTheBandJustLeftAndStaysUpA
     const std::vector<Case> cases = {
         {1, nullptr, nullptr},
         {3, nullptr, nullptr},
-        {4, "Ice Passenger", "sprites/ice_passenger_tile"},
-        {5, "Hidden Passenger", "sprites/hidden_passenger_tile"},
+        {4, "Ice Passenger", "features/ice_passenger_tile"},
+        {5, "Hidden Passenger", "features/hidden_passenger_tile"},
         {6, nullptr, nullptr},
         {9, nullptr, nullptr},
-        {10, "Ice Train", "sprites/ice_train_tile"},
+        {10, "Ice Train", "features/ice_train_tile"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));

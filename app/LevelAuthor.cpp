@@ -1,0 +1,248 @@
+// The level-authoring program. `level-author paint AREA.txt` paints board cells through the rule
+// tile layer, the way a level designer paints them, and can show the result as a screenshot.
+//
+// AREA.txt is a picture of the board, its first line the top row (grid +y up): '#' paints a cell,
+// 'x' paints it and then erases it again (so the cells around it re-tile), '.' or ' ' leaves it empty.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "com.quillmarsh.gridsystem/Runtime/Scripts/Ruletile/RuleTile.h"
+#include "com.quillmarsh.gridsystem/Runtime/Scripts/Ruletile/RuleTileManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/sdl/Presentation.h"
+
+using namespace platform;
+using QM::GridSystem::Ruletile::RuleTile;
+using QM::GridSystem::Ruletile::RuleTileManager;
+
+namespace {
+
+const char* kUsage =
+    "Usage: level-author paint AREA.txt [--screenshot FILE.png] [--window WxH]\n"
+    "  Paints the '#' cells of AREA.txt (first line = top row) with the board-tile rule, then erases\n"
+    "  the 'x' cells again; prints the painted tiles and how many of the rule's shapes they show.\n";
+
+struct Area {
+    int width = 0, height = 0;
+    std::vector<Int2> paint, erase;  // erased cells are painted first
+};
+
+/// Reads the picture; on a fault answers false with a message naming the file, line and column.
+bool ReadArea(const std::string& path, Area& area, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    constexpr int kMaxSide = 256;
+    if (lines.empty() || static_cast<int>(lines.size()) > kMaxSide) {
+        error = path + ": needs 1 to " + std::to_string(kMaxSide) + " lines of cells";
+        return false;
+    }
+    area.height = static_cast<int>(lines.size());
+    for (int row = 0; row < area.height; ++row) {
+        const std::string& line = lines[static_cast<size_t>(row)];
+        if (static_cast<int>(line.size()) > kMaxSide) {
+            error =
+                path + ":" + std::to_string(row + 1) + ": longer than " + std::to_string(kMaxSide) + " cells";
+            return false;
+        }
+        area.width = std::max(area.width, static_cast<int>(line.size()));
+        for (int col = 0; col < static_cast<int>(line.size()); ++col) {
+            Int2 cell{col, area.height - 1 - row};
+            switch (line[static_cast<size_t>(col)]) {
+                case '#':
+                    area.paint.push_back(cell);
+                    break;
+                case 'x':
+                    area.paint.push_back(cell);
+                    area.erase.push_back(cell);
+                    break;
+                case '.':
+                case ' ':
+                    break;
+                default:
+                    error = path + ":" + std::to_string(row + 1) + ":" + std::to_string(col + 1) +
+                            ": unknown cell '" + line[static_cast<size_t>(col)] + "' (use '#', 'x' or '.')";
+                    return false;
+            }
+        }
+    }
+    if (area.width == 0) {
+        error = path + ": holds no cells";
+        return false;
+    }
+    return true;
+}
+
+/// The 8 pieces a board tile is drawn from, as (x, z) offset and size on a unit cell: the middle,
+/// the four side arms and the four corners. A tile shows the middle, the arms towards its occupied
+/// sides and the corners between two occupied sides whose diagonal is occupied too.
+enum Piece { Up, Down, Left, Right, UpLeft, UpRight, DownLeft, DownRight };
+
+Prefab BoardTile(const char* name, Color color, std::initializer_list<Piece> pieces) {
+    std::vector<Piece> list(pieces);
+    return Prefab(name, [color, list](GameObject& root) {
+        auto add = [&](float x, float z, float sx, float sz) {
+            GameObject* part = GameObject::Create("Part", &root.transform());
+            part->transform().setLocalPosition(Vec3(x, 0, z));
+            part->AddComponent<MeshRenderer>()->setShape(Shape::Box(Vec3(sx, 0.2f, sz), color));
+        };
+        constexpr float kMid = 0.5f, kArm = 0.25f, kOff = 0.375f;
+        add(0, 0, kMid, kMid);
+        for (Piece p : list) {
+            switch (p) {
+                case Up:
+                    add(0, kOff, kMid, kArm);
+                    break;
+                case Down:
+                    add(0, -kOff, kMid, kArm);
+                    break;
+                case Left:
+                    add(-kOff, 0, kArm, kMid);
+                    break;
+                case Right:
+                    add(kOff, 0, kArm, kMid);
+                    break;
+                case UpLeft:
+                    add(-kOff, kOff, kArm, kArm);
+                    break;
+                case UpRight:
+                    add(kOff, kOff, kArm, kArm);
+                    break;
+                case DownLeft:
+                    add(-kOff, -kOff, kArm, kArm);
+                    break;
+                case DownRight:
+                    add(kOff, -kOff, kArm, kArm);
+                    break;
+            }
+        }
+    });
+}
+
+/// The board-tile rule: the 15 templates in their unturned shapes, each in a colour of its own.
+std::shared_ptr<RuleTile> BoardTileRule() {
+    auto rule = std::make_shared<RuleTile>();
+    auto c = [](int r, int g, int b) { return Color::FromBytes(r, g, b); };
+    rule->singlePrefab = BoardTile("single", c(230, 230, 230), {});
+    rule->singleEdgePrefab = BoardTile("singleEdge", c(240, 200, 90), {Down});
+    rule->edgeWith2SidePrefab = BoardTile("edgeWith2Side", c(240, 150, 70), {Left, Right});
+    rule->cornerPrefab = BoardTile("corner", c(110, 190, 240), {Down, Right, DownRight});
+    rule->cornerPrefabWithCorner = BoardTile("cornerWithCorner", c(70, 120, 220), {Down, Right});
+    rule->edgePrefab = BoardTile("edge", c(120, 210, 120), {Up, Left, Right, UpLeft, UpRight});
+    rule->edgePrefabWith1DiagonalR = BoardTile("edge1DiagonalR", c(70, 170, 90), {Up, Left, Right, UpLeft});
+    rule->edgePrefabWith1DiagonalL = BoardTile("edge1DiagonalL", c(160, 220, 80), {Up, Left, Right, UpRight});
+    rule->edgePrefabWith2Diagonal = BoardTile("edge2Diagonal", c(40, 130, 70), {Up, Left, Right});
+    rule->crossPrefab = BoardTile("cross", c(220, 80, 80), {Up, Down, Left, Right});
+    rule->invertedTopThreePrefab =
+        BoardTile("invertedTopThree", c(230, 120, 170), {Up, Down, Left, Right, DownRight});
+    rule->invertedTopPrefab =
+        BoardTile("invertedTop", c(180, 100, 210), {Up, Down, Left, Right, DownLeft, DownRight});
+    rule->slashPrefab = BoardTile("slash", c(130, 80, 190), {Up, Down, Left, Right, UpRight, DownLeft});
+    rule->invertedCornerPrefab =
+        BoardTile("invertedCorner", c(90, 200, 200), {Up, Down, Left, Right, UpRight, DownLeft, DownRight});
+    rule->centerPrefab =
+        BoardTile("center", c(150, 150, 160), {Up, Down, Left, Right, UpLeft, UpRight, DownLeft, DownRight});
+    return rule;
+}
+
+int Paint(const std::vector<std::string>& args) {
+    std::string areaFile, screenshot;
+    int width = 960, height = 960;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--screenshot" && i + 1 < args.size()) {
+            screenshot = args[++i];
+        } else if (args[i] == "--window" && i + 1 < args.size()) {
+            if (std::sscanf(args[++i].c_str(), "%dx%d", &width, &height) != 2 || width < 1 || height < 1 ||
+                width > 8192 || height > 8192) {
+                std::fprintf(stderr, "level-author: --window takes a size such as 960x960, not \"%s\"\n",
+                             args[i].c_str());
+                return 2;
+            }
+        } else if (areaFile.empty() && args[i].rfind("--", 0) != 0) {
+            areaFile = args[i];
+        } else {
+            std::fprintf(stderr, "level-author: unexpected \"%s\"\n%s", args[i].c_str(), kUsage);
+            return 2;
+        }
+    }
+    if (areaFile.empty()) {
+        std::fprintf(stderr, "level-author: paint needs an area file\n%s", kUsage);
+        return 2;
+    }
+    Area area;
+    std::string error;
+    if (!ReadArea(areaFile, area, error)) {
+        std::fprintf(stderr, "level-author: %s\n", error.c_str());
+        return 1;
+    }
+
+    World world;
+    world.scenes().CreateScene("Authoring");
+    float side = static_cast<float>(std::max(area.width, area.height));
+    GameObject* camObj = GameObject::Create("Main Camera");
+    camObj->setTag(Camera::kMainCameraTag);
+    camObj->transform().SetPositionAndRotation(Vec3(0, 30, 0), Camera::TopDownRotation());
+    auto* camera = camObj->AddComponent<Camera>();
+    camera->setOrthographic(true);
+    camera->setOrthographicSize(side * 0.5f + 1);
+    camera->setFarClipPlane(100);
+    camera->setBackgroundColor(Color::FromBytes(40, 44, 52));
+
+    GameObject* board = GameObject::Create("Board");
+    board->SetActive(false);
+    auto* layer = board->AddComponent<RuleTileManager>();
+    RuleTileManager::Settings settings;
+    settings.gridSize = {area.width, area.height};
+    layer->Configure(settings);
+    layer->setRuleTile(BoardTileRule());
+    board->SetActive(true);
+
+    // Painting a stroke: the whole stroke counts as occupied while each of its cells is tiled.
+    RuleTileManager::SelectedCells stroke(area.paint.begin(), area.paint.end());
+    for (Int2 cell : area.paint) layer->CreateOrUpdateTile(stroke, cell);
+    if (!area.erase.empty()) layer->DeleteSelectedTiles(area.erase);
+    world.RunFrames(1);  // replaced and erased tiles go at the end of the frame
+
+    // The shapes on show: each tile's template and turn, as the rule picks them for the painted board.
+    std::set<std::pair<uint64_t, std::string>> shapes;
+    for (const auto& [cell, tile] : layer->placedTiles()) {
+        auto result = layer->ruleTile()->GetPrefabForPosition(cell.x, cell.y, layer->placedTiles(), {});
+        if (!tile || !result.HasPrefab()) continue;
+        Vec3 e = result.rotation.eulerAngles();
+        shapes.insert(
+            {result.prefab.serial(), std::to_string((static_cast<int>(std::lround(e.y)) % 360 + 360) % 360)});
+    }
+    std::printf("{\"tiles\":%zu,\"shapes\":%zu}\n", layer->placedTiles().size(), shapes.size());
+    if (screenshot.empty()) return 0;
+    return Presentation::Run(world, {width, height, 1, screenshot});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+        std::fputs(kUsage, args.empty() ? stderr : stdout);
+        return args.empty() ? 2 : 0;
+    }
+    if (args[0] == "paint") return Paint({args.begin() + 1, args.end()});
+    std::fprintf(stderr, "level-author: unknown command \"%s\"\n%s", args[0].c_str(), kUsage);
+    return 2;
+}

@@ -1,0 +1,37 @@
+#include "com.quillmarsh.gridsystem/samples/HexGrid3d.h"
+
+#include "com.quillmarsh.gridsystem/Runtime/Scripts/Pathfinding/HexGrid.h"
+#include "platform/input/Input.h"
+#include "platform/io/Log.h"
+#include "platform/physics/Physics.h"
+
+namespace QM::GridSystem::Pathfinding::Samples {
+
+HexGrid3d::Cell HexGrid3d::CreateGridObject(GridSystem<Cell>& gridSystem, int x, int y) {
+    const platform::Prefab& tile =
+        Orientation() == HexOrientation::PointyTop ? pointyTopPrefab : flatTopPrefab;
+    return Cell(tile.Instantiate(gridSystem.GetWorldPosition(x, y, true), platform::Quat::identity()));
+}
+
+void HexGrid3d::Start() {
+    if (!NavmeshData) NavmeshData = std::make_shared<Pathfinding::NavmeshData>();
+    pathfinding = std::make_shared<HexGrid<Cell>>(this, 1, NavmeshData);
+    NavmeshData->BakeNavmesh(*this);
+    if (PathfinderAgent3D* agent = pathfinderAgent.get()) agent->Initialize(this, pathfinding);
+    Camera = platform::Camera::main();
+}
+
+void HexGrid3d::Update() {
+    const platform::Mouse* mouse = platform::Input::mouse();
+    platform::Camera* camera = Camera.get();
+    if (!mouse || !camera || !mouse->leftButton().pressedThisFrame) return;
+    platform::Vec2 p = mouse->position();
+    platform::RaycastHit hit;
+    if (!platform::Physics::Raycast(camera->ScreenPointToRay({p.x, p.y, 0}), hit)) return;
+    if (PathfinderAgent3D* agent = pathfinderAgent.get())
+        agent->SetDestination(hit.point);
+    else
+        platform::Log::Warning("PathfinderAgent3D is not assigned.");
+}
+
+}  // namespace QM::GridSystem::Pathfinding::Samples
