@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "AppWatch.h"
 #include "ScriptedPlay.h"
 #include "_Game/Scripts/Controller/GamePlayScene.h"
 #include "_Varno/Controller/AppScenes.h"
@@ -10,6 +11,7 @@
 #include "com.quillmarsh.gridsystem/samples/SampleScenes.h"
 #include "platform/core/World.h"
 #include "platform/io/DataDirectory.h"
+#include "platform/io/JsonWriter.h"
 #include "platform/io/KeyValueStore.h"
 #include "platform/io/Log.h"
 #include "platform/io/Resources.h"
@@ -61,9 +63,15 @@ int main(int argc, char** argv) {
         return Presentation::Run(
             world, {options->windowWidth, options->windowHeight, options->frames, options->screenshot});
     int frames = options->frames >= 0 ? options->frames : 600;
-    world.RunFrames(frames);
+    AppWatch watch;
+    for (int i = 0; i < frames; ++i) {
+        world.RunFrames(1);
+        watch.Look();
+    }
     world.Quit();
-    std::printf("{\"frames\":%lld,\"gameTime\":%.3f}\n", static_cast<long long>(world.frameCount()),
-                world.gameTime());
+    JsonWriter dump;
+    dump.BeginObject().Key("frames").Int(world.frameCount()).Key("gameTime").Float(static_cast<float>(world.gameTime()));
+    watch.Write(dump);
+    std::printf("%s\n", dump.EndObject().str().c_str());
     return 0;
 }

@@ -1,17 +1,28 @@
 #include "_Game/Scripts/Train.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "_Game/Scripts/Controller/GamePlayController.h"
+#include "_Game/Scripts/GamePlay/Character.h"
+#include "_Game/Scripts/GamePlay/CharacterMystic.h"
+#include "_Game/Scripts/Grid/Board.h"
+#include "_Game/Scripts/Grid/BoardController.h"
+#include "_Game/Scripts/Grid/SmallCell.h"
+#include "_Game/Scripts/PosCharacter.h"
 #include "_Game/Scripts/RuleController/GridGlobal.h"
 #include "_Game/Scripts/TrainBody.h"
 #include "_Game/Scripts/TrainDef.h"
 #include "_Game/Scripts/TrainHead.h"
 #include "_Game/Scripts/TrainInputController.h"
 #include "_Game/Scripts/TrainSegment.h"
+#include "_Varno/DataScripts/GameConfig.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/services/Haptics.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Tweens.h"
 
 namespace Game::Scripts {
 
@@ -126,6 +137,8 @@ void Train::HandleInput(Int2 dir, Int2 cellTarget) {
     _loadCharacter = false;
     _loadMove = false;
     StopCoroutine(_moveCoroutine);
+    dictBoard.clear();
+    characters.clear();
     TrainSegment* leader = Leader();
     if (leader && !leader->IsMoving() && leader->GridPos() != cellTarget) leader->ProcessInputCommand(dir, cellTarget);
 }
@@ -223,9 +236,261 @@ void Train::ReloadBoard() {
     CheckBoard();
 }
 
+namespace {
+using GamePlay::Character;
+using platform::Ref;
+
+bool Holds(const std::vector<Ref<Character>>& list, const Character* c) {
+    return std::any_of(list.begin(), list.end(), [c](const Ref<Character>& r) { return r.get() == c; });
+}
+}  // namespace
+
 void Train::CheckBoard() {
     if (IsClear || countUnlock > 0) return;
-    // Choosing and seating passengers comes with the boards.
+    RuleController::GridGlobal* level = _global.get();
+    Grid::BoardController* boards = level ? level->Board() : nullptr;
+    if (!_loadBoard) {
+        _loadBoard = true;
+        dictBoard = boards ? boards->GetPosEnd(this) : RefMap<Grid::Board, Grid::PosEnd>{};
+        characterMove.clear();
+        characters.clear();
+        for (const auto& [board, pe] : dictBoard)
+            if (board)
+                for (const auto& c : board->GetCharactersByColor(colorType)) characters.push_back(c);
+    }
+    boardUpdate.clear();
+    isReload = false;
+    if (characters.empty()) return;
+    if (Varno::DataScripts::GameConfig::Instance().OptionCheckCharacter) CheckCharacter_2();
+    else CheckCharacter();
+    MoveCharacter();
+    if (boardUpdate.empty()) return;
+
+    int revealed = 0;
+    std::vector<Ref<Train>> others;
+    const std::vector<Ref<Grid::Board>> served = boardUpdate;
+    for (const auto& ref : served) {
+        Grid::Board* board = ref.get();
+        if (!board) continue;
+        if (const Grid::PosEnd* pe = dictBoard.find(ref)) board->UnlockCharacterMystic(pe->posEnds, this, revealed);
+        board->CheckCellPortal();
+        if (boards)
+            for (Train* t : boards->GetListTrain(board))
+                if (std::find(others.begin(), others.end(), Ref<Train>(t)) == others.end()) others.emplace_back(t);
+    }
+    // Passengers who left may have freed the way for other trains' passengers; revealed ones of
+    // this train's colour send it through the check again.
+    for (const auto& ref : others) {
+        Train* t = ref.get();
+        if (!t || (t == this && revealed == 0)) continue;
+        t->CheckBoard();
+    }
+}
+
+bool Train::IsEligible(Character* c, Path& path) const {
+    if (!c || c->HasTrain || c->IsInPortal) return false;
+    if (auto* mystic = dynamic_cast<const GamePlay::CharacterMystic*>(c); mystic && !mystic->IsUnlock()) return false;
+    const Grid::SmallCell* cell = c->CellCharacter();
+    if (!cell || !cell->IsCheckNull()) return false;
+    const Grid::PosEnd* pe = dictBoard.find(Ref<Grid::Board>(c->BoardCharacter()));
+    if (!pe || characterMove.contains(Ref<Character>(c))) return false;
+    path = c->GetPath(pe->posEnds, pe->posExit);
+    return !path.empty();
+}
+
+void Train::Choose(Character* c, Path path, std::vector<Ref<Character>>& chosen) {
+    isReload = true;
+    c->PrepareMove();
+    characterMove.set(Ref<Character>(c), std::move(path));
+    chosen.emplace_back(c);
+    Ref<Grid::Board> board(c->BoardCharacter());
+    if (std::find(boardUpdate.begin(), boardUpdate.end(), board) == boardUpdate.end()) boardUpdate.push_back(board);
+}
+
+bool Train::CapAllows(size_t chosen) const {
+    if (static_cast<int>(chosen) >= _totalUser) return false;
+    if (static_cast<int>(chosen) < AvailableSlots()) return true;
+    return IsCheckSpawnBody().first;
+}
+
+void Train::ReorderCandidates() {
+    std::stable_partition(characters.begin(), characters.end(), [](const Ref<Character>& r) {
+        const Character* c = r.get();
+        const Grid::SmallCell* cell = c ? c->CellCharacter() : nullptr;
+        return cell && cell->IsCheckNull();
+    });
+}
+
+void Train::RemoveChosen(const std::vector<Ref<Character>>& chosen) {
+    characters.erase(std::remove_if(characters.begin(), characters.end(),
+                                    [&chosen](const Ref<Character>& r) { return Holds(chosen, r.get()); }),
+                     characters.end());
+}
+
+void Train::CheckCharacter() {
+    for (;;) {
+        std::vector<Ref<Character>> chosen;
+        ReorderCandidates();
+        // A passenger boxed in at the reordering may be freed by one chosen before its turn.
+        const std::vector<Ref<Character>> walk = characters;
+        for (const auto& ref : walk) {
+            Path path;
+            if (!IsEligible(ref.get(), path)) continue;
+            Choose(ref.get(), std::move(path), chosen);
+            if (!CapAllows(chosen.size())) break;
+        }
+        RemoveChosen(chosen);
+        if (!isReload) return;
+        isReload = false;
+    }
+}
+
+void Train::CheckCharacter_2() {
+    std::vector<Ref<Character>> chosen, first;
+    ReorderCandidates();
+    bool capped = false;
+    const std::vector<Ref<Character>> walk = characters;
+    for (const auto& ref : walk) {
+        Path path;
+        if (!IsEligible(ref.get(), path)) continue;
+        Choose(ref.get(), std::move(path), chosen);
+        first.push_back(ref);
+        if (!CapAllows(chosen.size())) {
+            capped = true;
+            break;
+        }
+    }
+    if (capped || first.empty()) {
+        RemoveChosen(chosen);
+        return;
+    }
+    bool again = true;
+    for (const auto& pRef : first) {
+        Character* p = pRef.get();
+        const Path* pPath = p ? characterMove.find(pRef) : nullptr;
+        if (!pPath) continue;
+        const std::vector<Ref<Character>> neighbours = p->CharactersNeighbors();
+        for (const auto& qRef : neighbours) {
+            Character* q = qRef.get();
+            if (!q || q->HasTrain || q->IsInPortal) continue;
+            if (auto* mystic = dynamic_cast<GamePlay::CharacterMystic*>(q); mystic && !mystic->IsUnlock()) continue;
+            if (!dictBoard.contains(Ref<Grid::Board>(q->BoardCharacter())) || characterMove.contains(qRef)) continue;
+            // In line behind p: onto p's cell, then along p's way.
+            Path path{Ref<Grid::SmallCell>(p->CellCharacter())};
+            path.insert(path.end(), pPath->begin(), pPath->end());
+            Choose(q, std::move(path), chosen);
+            if (!CapAllows(chosen.size())) {
+                again = false;
+                break;
+            }
+            again = true;
+        }
+    }
+    RemoveChosen(chosen);
+    if (again) CheckCharacter();
+}
+
+void Train::SortCharacterMove() {
+    std::vector<std::pair<Ref<Character>, Path>> entries(characterMove.begin(), characterMove.end());
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });
+    characterMove.clear();
+    for (auto& [c, path] : entries) characterMove.set(c, std::move(path));
+}
+
+void Train::MoveCharacter() {
+    SortCharacterMove();
+    if (characterMove.empty()) return;
+    const std::vector<std::pair<Ref<Character>, Path>> entries(characterMove.begin(), characterMove.end());
+    Ref<Train> self(this);
+    for (const auto& [ref, path] : entries) {
+        Character* c = ref.get();
+        if (!c || c->HasTrain) continue;
+        TrainBody* body = GetTrainSegment();
+        PosCharacter* seat = body ? body->GetAvailablePosCharacter() : nullptr;
+        if (!seat) {
+            _loadMove = true;
+            c->SetBackCell();
+            continue;
+        }
+        c->HasTrain = true;
+        seat->IsHasCharacter = true;
+        c->MovePath(path, seat, body, [self] {
+            if (Train* t = self.get()) t->OnCharacterSeated();
+        });
+        characterMove.erase(ref);
+    }
+    if (!_loadMove) return;
+    StopCoroutine(_moveCoroutine);
+    _moveCoroutine = StartCoroutine(MoveCharacterCoroutine());
+}
+
+platform::Routine Train::MoveCharacterCoroutine() {
+    // At least one frame first: a cell free at once would otherwise retry inside this very check.
+    co_await platform::NextFrame{};
+    co_await platform::WaitUntil([this] { return IsCheckSpawnBody().first; });
+    if (!_loadMove) co_return;
+    _loadMove = false;
+    _loadBoard = false;
+    CheckBoard();
+}
+
+int Train::AvailableSlots() const {
+    int n = 0;
+    for (const auto& body : trainBodies)
+        if (body) n += body->AvailableSlots();
+    return n;
+}
+
+TrainBody* Train::GetTrainSegment() {
+    for (const auto& body : trainBodies)
+        if (body && !body->IsFull()) return body.get();
+    SpawnBody();
+    return Tail();
+}
+
+void Train::OnCharacterSeated() {
+    SetTotalUser(_totalUser - 1);
+    if (auto* level = _global.get())
+        if (Grid::BoardController* boards = level->Board()) boards->SetUnlockBigCellIce(1);
+    const std::vector<Ref<TrainBody>> bodies = trainBodies;
+    for (const auto& body : bodies)
+        if (body) body->HandleHasCharacter();
+}
+
+bool Train::IsCheckClear() const {
+    for (const auto& body : trainBodies)
+        if (body && !body->IsDone()) return false;
+    return true;
+}
+
+void Train::HandleClear() {
+    if (_totalUser > 0 || !IsCheckClear() || IsClear) return;
+    IsClear = true;
+    _clearSeq.Kill();
+    _clearSeq = platform::Tweens::NewSequence();
+    if (auto* gp = Controller::GamePlayController::Instance())
+        gp->SetCurrentCountBody(gp->CurrentCountBody() - static_cast<float>(trainBodies.size()));
+    platform::Haptics::Play(platform::HapticPreset::LightImpact);
+    float t = 0;
+    for (const auto& ref : trainSegments) {
+        TrainSegment* car = ref.get();
+        if (!car) continue;
+        platform::Tweens::Kill(car);
+        platform::Transform& tr = car->transform();
+        _clearSeq.Insert(t, platform::Tweens::LocalJump(tr, tr.localPosition(), 0.5f, 1, 0.2f).SetEase(platform::Ease::OutQuad));
+        t += 0.05f;
+    }
+    Ref<Train> self(this);
+    _clearSeq.SetDelay(0.25f).OnComplete([self] {
+        Train* train = self.get();
+        if (!train) return;
+        train->gameObject().SetActive(false);
+        if (auto* level = train->_global.get()) {
+            level->RemoveTrain(train);
+            level->CheckWin();
+        }
+    });
 }
 
 }  // namespace Game::Scripts

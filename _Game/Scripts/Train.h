@@ -4,16 +4,26 @@
 #include <vector>
 
 #include "_Game/Scripts/ColorType.h"
+#include "_Game/Scripts/Grid/PosEnd.h"
 #include "_Game/Scripts/MovementMode.h"
+#include "_Game/Scripts/OrderedMap.h"
 #include "platform/core/Component.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/math/Int2.h"
 #include "platform/math/Vec3.h"
+#include "platform/tween/Sequence.h"
 
 namespace Game::Scripts::RuleController {
 class GridGlobal;
+}
+namespace Game::Scripts::Grid {
+class Board;
+class SmallCell;
+}  // namespace Game::Scripts::Grid
+namespace Game::Scripts::GamePlay {
+class Character;
 }
 
 namespace Game::Scripts {
@@ -27,9 +37,12 @@ struct TrainDef;
 /// One train: a head and up to configCountBody body cars of one colour. It links the cars into a
 /// chain, chooses which end leads a move, hands move commands to the leading car and each car's
 /// step to the car behind it, notices when it has come to rest, and adds body cars behind the tail,
-/// counting them against the level's limit.
+/// counting them against the level's limit. At rest it boards passengers of its colour from the
+/// boards it touches, and once all are seated and every car is closed it hops and is cleared.
 class Train : public platform::Component {
 public:
+    using Path = std::vector<platform::Ref<Grid::SmallCell>>;
+
     // ---- Authored values: the template sets them before the train wakes. ----
     void Author(const TrainDef& def, TrainHead* head, platform::Prefab bodyPrefab, TrainInputController* input);
     /// Start cell of the head (a portal writes it into its template).
@@ -92,16 +105,53 @@ public:
     /// Whether and where a new body car can go.
     std::pair<bool, platform::Int2> IsCheckSpawnBody() const;
     void SetUnlock();
+    // ---- Boarding and clearing. ----
     /// The boarding check of a stop. Nothing happens while the train is cleared or locked.
     void CheckBoard();
     /// A fresh snapshot, then the boarding check (the ice countdown asks every train).
     void ReloadBoard();
+    /// One pass after another over the candidates, while a pass chooses somebody.
+    void CheckCharacter();
+    /// Chosen passengers bring their same-colour neighbours along in line.
+    void CheckCharacter_2();
+    /// The chosen passengers by path length, shortest first; equal lengths keep their order.
+    void SortCharacterMove();
+    /// Sends each chosen passenger to a free seat, adding body cars as seats run out; the ones
+    /// without a seat go back to their cells and a retry waits for room.
+    void MoveCharacter();
+    /// The retry: once a body car could be placed, a fresh boarding check.
+    platform::Routine MoveCharacterCoroutine();
+    /// Seats not yet reserved, over every body car.
+    int AvailableSlots() const;
+    /// The body car for the next seat: the first that is not full, else a new one behind the tail
+    /// (or the full tail when none can be added); null without body cars.
+    TrainBody* GetTrainSegment();
+    /// A passenger has landed in its seat.
+    void OnCharacterSeated();
+    /// Every body car is closed.
+    bool IsCheckClear() const;
+    /// Once every passenger is seated and every car closed: the cars hop one after another, then
+    /// the train leaves the level and the level checks for the win.
+    void HandleClear();
+
+    const RefMap<Grid::Board, Grid::PosEnd>& DictBoard() const { return dictBoard; }
+    const RefMap<GamePlay::Character, Path>& CharacterMove() const { return characterMove; }
+    const std::vector<platform::Ref<GamePlay::Character>>& Characters() const { return characters; }
+    bool LoadMove() const { return _loadMove; }
 
     void Start() override;
     void Update() override;
 
 private:
     void SetTotalUser(int value);
+    /// Every test but the cap: a passenger this check may choose, with its path.
+    bool IsEligible(GamePlay::Character* character, Path& path) const;
+    void Choose(GamePlay::Character* character, Path path, std::vector<platform::Ref<GamePlay::Character>>& chosen);
+    /// Whether choosing may go on after `chosen` choices.
+    bool CapAllows(size_t chosen) const;
+    /// Candidates whose cell has a free neighbour first, each group in its order.
+    void ReorderCandidates();
+    void RemoveChosen(const std::vector<platform::Ref<GamePlay::Character>>& chosen);
 
     platform::Ref<RuleController::GridGlobal> _global;
     platform::Int2 pos;
@@ -124,6 +174,12 @@ private:
     std::vector<platform::Ref<TrainSegment>> trainSegments;
     platform::Ref<TrainInputController> trainInputController;
     platform::Ref<TrainSegment> _leader;
+    RefMap<Grid::Board, Grid::PosEnd> dictBoard;
+    RefMap<GamePlay::Character, Path> characterMove;
+    std::vector<platform::Ref<GamePlay::Character>> characters;
+    std::vector<platform::Ref<Grid::Board>> boardUpdate;
+    bool isReload = false;
+    platform::Sequence _clearSeq;
 };
 
 }  // namespace Game::Scripts

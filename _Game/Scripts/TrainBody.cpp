@@ -47,6 +47,60 @@ platform::Routine TrainBody::DelaySpawn(float showTime, std::function<void()> on
     co_await platform::WaitForTween(scaleIn);
 }
 
+bool TrainBody::IsFull() const {
+    for (const auto& seat : _posCharacter)
+        if (seat && !seat->IsHasCharacter) return false;
+    return true;
+}
+
+bool TrainBody::IsCharacterDone() const {
+    for (const auto& seat : _posCharacter)
+        if (seat && !seat->IsCharacterDone) return false;
+    return true;
+}
+
+int TrainBody::AvailableSlots() const {
+    int n = 0;
+    for (const auto& seat : _posCharacter)
+        if (seat && !seat->IsHasCharacter) ++n;
+    return n;
+}
+
+PosCharacter* TrainBody::GetAvailablePosCharacter() const {
+    for (const auto& seat : _posCharacter)
+        if (seat && !seat->IsHasCharacter) return seat.get();
+    return nullptr;
+}
+
+void TrainBody::HandleHasCharacter() {
+    if (_isDone || _isHandleClose || !IsFull() || !IsCharacterDone()) return;
+    StopCoroutine(_coroutine);
+    _coroutine = StartCoroutine(HandleBodyFull());
+}
+
+platform::Routine TrainBody::HandleBodyFull() {
+    _isHandleClose = true;
+    co_await platform::WaitForSeconds(0.15f);
+    if (platform::GameObject* fake = objTopFake.get()) {
+        platform::Transform& t = fake->transform();
+        const float restY = t.localPosition().y;
+        t.setLocalPosition(t.localPosition() + platform::Vec3(0, 1, 0));
+        t.setLocalScale(platform::Vec3::zero());
+        fake->SetActive(true);
+        _seq.Kill();
+        _seq = platform::Tweens::NewSequence();
+        _seq.Append(platform::Tweens::Scale(t, 1.0f, 0.2f).SetEase(platform::Ease::OutBack))
+            .Join(platform::Tweens::LocalMoveY(t, restY, 0.2f).SetEase(platform::Ease::OutQuad));
+        co_await platform::WaitForTween(_seq);
+    }
+    if (auto* top = objTop.get()) top->SetActive(true);
+    if (auto* fake = objTopFake.get()) fake->SetActive(false);
+    if (auto* seats = objPosCharacter.get()) seats->SetActive(false);
+    _isDone = true;
+    co_await platform::NextFrame{};
+    if (Train* train = ParentTrain()) train->HandleClear();
+}
+
 void TrainBody::SetBodyParts(platform::GameObject* top, platform::GameObject* topFake,
                              platform::GameObject* seatHolder, std::vector<PosCharacter*> seats) {
     objTop = top;

@@ -1,5 +1,6 @@
 #include "_Game/Scripts/TrainInputController.h"
 
+#include "_Game/Scripts/Grid/BoardController.h"
 #include "_Game/Scripts/RuleController/GridGlobal.h"
 #include "_Game/Scripts/Train.h"
 #include "_Game/Scripts/TrainBody.h"
@@ -20,7 +21,15 @@ Train* TrainInputController::GetTrain() const { return train.get(); }
 
 void TrainInputController::OnValidate() { train = gameObject().GetComponent<Train>(); }
 
-void TrainInputController::Start() { _global = RuleController::GridGlobal::Instance(); }
+void TrainInputController::Start() {
+    _global = RuleController::GridGlobal::Instance();
+    _board = _global ? _global->Board() : nullptr;
+}
+
+bool TrainInputController::IsExitTarget(Int2 cell) const {
+    const Grid::BoardController* boards = _board.get();
+    return boards && boards->IsPosTarget(cell);
+}
 
 bool TrainInputController::IsPath(Int2 cell) const {
     const auto* level = _global ? _global.get() : RuleController::GridGlobal::Instance();

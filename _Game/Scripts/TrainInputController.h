@@ -10,6 +10,9 @@
 namespace Game::Scripts::RuleController {
 class GridGlobal;
 }
+namespace Game::Scripts::Grid {
+class BoardController;
+}
 
 namespace Game::Scripts {
 
@@ -49,14 +52,14 @@ public:
     void Start() override;
 
 private:
-    /// A rail cell that faces an exit. Exits belong to the boards' controller; a level without one
-    /// has none.
-    bool IsExitTarget(platform::Int2 /*cell*/) const { return false; }
+    /// A rail cell that faces an exit; a level without boards has none.
+    bool IsExitTarget(platform::Int2 cell) const;
 
     platform::Ref<Train> train;
     std::vector<platform::Int2> path;
     platform::RoutineHandle _autoRun;
     platform::Ref<RuleController::GridGlobal> _global;
+    platform::Ref<Grid::BoardController> _board;
 };
 
 }  // namespace Game::Scripts

@@ -23,7 +23,8 @@ void Hex::DrawBFS(int startX, int startY, int maxRing) {
     while (!queue.empty()) {
         auto [cell, ring] = queue.front();
         queue.pop_front();
-        if (ring >= maxRing) continue;
+        // A start off the grid (a grid without cells) would leave a copy that no cell holds.
+        if (ring >= maxRing || !IsInBounds(cell)) continue;
         GameObject* copy =
             prefab.Instantiate(GetWorldPosition(cell.x, cell.y, true), platform::Quat::identity());
         // The copy's own creation hooks may take the grid away.

@@ -14,7 +14,7 @@ public:
     int x = 0;
 
     /// Breadth-first from the start cell: each cell reached in fewer than maxRing steps gets a copy,
-    /// unless the grid already holds an object there.
+    /// unless the grid already holds an object there. A start outside the grid fills nothing.
     void DrawBFS(int startX, int startY, int maxRing);
 
 protected:

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <map>
 
+#include "_Game/Scripts/Component/CheckPoint.h"
 #include "_Game/Scripts/Data/DataLevels.h"
+#include "_Game/Scripts/Grid/Board.h"
+#include "_Game/Scripts/Grid/BoardController.h"
 #include "_Game/Scripts/LogEvent.h"
 #include "_Game/Scripts/Popup/PopupLose.h"
 #include "_Game/Scripts/RuleController/GridGlobal.h"
@@ -76,8 +79,17 @@ void GamePlayController::Start() {
 
     RuleController::GridGlobal* instance = levelTemplate->Instantiate(parentTrain.get());
     if (level == 1) {
-        // The hint goes from the first train's head to the checkpoint of the last board that has
-        // one; a level without boards (the board controller comes later) leaves the hint unaimed.
+        // From the first train's head to the first checkpoint of each board that has one: the last
+        // such board wins.
+        Grid::BoardController* boards = instance ? instance->Board() : nullptr;
+        const auto& trains = instance ? instance->Trains() : std::vector<Ref<Train>>{};
+        TrainHead* head = trains.empty() || !trains[0] ? nullptr : trains[0]->Head();
+        if (boards && tutorialPlay)
+            for (const auto& board : boards->Boards()) {
+                if (!board || board->CheckPoints().empty() || !board->CheckPoints()[0]) continue;
+                tutorialPlay->SetTransform(head ? &head->transform() : nullptr,
+                                           &board->CheckPoints()[0]->transform());
+            }
     } else if (tutorialPlay) {
         tutorialPlay->gameObject().SetActive(false);
     }

@@ -2,13 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "_Game/Scripts/Data/BoardDef.h"
 #include "_Game/Scripts/TrainDef.h"
 #include "platform/math/Int2.h"
 
 namespace Game::Scripts::Data {
 
 /// One level as its file gives it, before anything is built: what an editor would have baked into
-/// the level template (grid settings, rails, the train registry).
+/// the level template (grid settings, rails, boards, the train registry).
 struct LevelDef {
     /// The asset name ("levels/level-1"); the level object is named after it.
     std::string name;
@@ -23,6 +24,8 @@ struct LevelDef {
     std::vector<platform::Int2> rails;
     /// The trains in registry order.
     std::vector<TrainDef> trains;
+    /// The boards in map order (each board's first cell, top row first).
+    std::vector<BoardDef> boards;
 
     bool operator==(const LevelDef&) const = default;
 };

@@ -1,11 +1,14 @@
 #include "_Game/Scripts/Data/LevelFile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <map>
 #include <set>
 
+#include "_Game/Scripts/Data/DataColor.h"
 #include "_Varno/DataScripts/AssetReader.h"
 #include "_Varno/DataScripts/EnumTable.h"
 #include "platform/io/Log.h"
@@ -126,14 +129,28 @@ private:
     std::set<std::string> known_;
 };
 
-/// Where the map puts each train letter.
+/// Where the map puts a character: a train letter or a board cell.
 struct Head {
     Int2 cell;
     std::string field;
     int column;
 };
 
-void ReadMap(const json* map, LevelDef& def, std::map<char, Head>& heads, Problems& problems) {
+/// The board cells of the map, by cell, with where they were written.
+struct MapCell {
+    char ch;
+    Head at;
+};
+using BoardCells = std::map<std::pair<int, int>, MapCell>;  // keyed (-y, x): map order
+
+std::pair<int, int> MapOrder(Int2 c) { return {-c.y, c.x}; }
+
+bool IsBoardChar(unsigned char ch) {
+    return ch == '#' || ch == '^' || ch == 'v' || ch == '<' || ch == '>' || ch == '*' || ch == '@';
+}
+
+void ReadMap(const json* map, LevelDef& def, std::map<char, Head>& heads, BoardCells& boardCells,
+             Problems& problems) {
     if (!map) return;
     if (!map->is_array() || map->empty()) {
         problems.Error("map", "must be a list of rows, top row first, one text per row");
@@ -157,6 +174,10 @@ void ReadMap(const json* map, LevelDef& def, std::map<char, Head>& heads, Proble
             const Int2 cell{x++, y};
             const std::string where = "column " + std::to_string(i + 1) + " (cell " + CellText(cell) + ")";
             if (ch == '.') continue;
+            if (IsBoardChar(ch)) {
+                boardCells[MapOrder(cell)] = MapCell{char(ch), Head{cell, field, int(i + 1)}};
+                continue;
+            }
             if (ch == '=' || (ch >= 'A' && ch <= 'Z')) {
                 def.rails.push_back(cell);
                 if (ch != '=') {
@@ -168,7 +189,9 @@ void ReadMap(const json* map, LevelDef& def, std::map<char, Head>& heads, Proble
                 continue;
             }
             problems.Error(field, where + ": unknown character " + CharText(ch) +
-                                      "; a map cell is '.' (nothing), '=' (rail) or a train letter A-Z");
+                                      "; a map cell is '.' (nothing), '=' (rail), a train letter A-Z, or a board "
+                                      "cell: '#' (plain), '^' 'v' '<' '>' (exit facing up, down, left, right), "
+                                      "'*' (ice), '@' (portal)");
         }
         if (width < 0) {
             width = x;
@@ -228,9 +251,276 @@ void ReadTrains(const json* trains, LevelDef& def, std::map<char, Head>& heads, 
                                            "): the letter " + letter + " names no train of \"trains\"");
 }
 
+/// Small cells along each side of a big cell, at most.
+constexpr int32_t kMaxSmallCells = 8;
+
+MoveDirection ExitFacing(char ch) {
+    switch (ch) {
+        case '^': return MoveDirection::Up;
+        case 'v': return MoveDirection::Down;
+        case '<': return MoveDirection::Left;
+        default: return MoveDirection::Right;
+    }
+}
+
+/// A level-grid cell written [x, y], inside the grid.
+std::optional<Int2> ReadCell(const json& v, const std::string& field, Int2 gridSize, Problems& problems) {
+    if (v.is_array() && v.size() == 2 && v[0].is_number_integer() && v[1].is_number_integer()) {
+        const Int2 c{static_cast<int32_t>(v[0].get<int64_t>()), static_cast<int32_t>(v[1].get<int64_t>())};
+        if (c.x >= 0 && c.y >= 0 && c.x < gridSize.x && c.y < gridSize.y) return c;
+        problems.Error(field, "names cell " + CellText(c) + ", outside the map (" + std::to_string(gridSize.x) +
+                                  " x " + std::to_string(gridSize.y) + ")");
+        return std::nullopt;
+    }
+    problems.Error(field, "must be a cell [x, y] of whole numbers (x from the left, y from the bottom row)");
+    return std::nullopt;
+}
+
+/// The groups of board cells that touch side by side, each in map order, the groups ordered by
+/// their first cell.
+std::vector<std::vector<const MapCell*>> Components(const BoardCells& cells) {
+    std::vector<std::vector<const MapCell*>> out;
+    std::set<std::pair<int, int>> seen;
+    for (const auto& [key, start] : cells) {
+        if (seen.count(key)) continue;
+        std::vector<const MapCell*> group;
+        std::vector<std::pair<int, int>> stack{key};
+        seen.insert(key);
+        while (!stack.empty()) {
+            const auto k = stack.back();
+            stack.pop_back();
+            const MapCell& c = cells.at(k);
+            group.push_back(&c);
+            for (Int2 step : {Int2{1, 0}, Int2{-1, 0}, Int2{0, 1}, Int2{0, -1}}) {
+                const auto n = MapOrder(c.at.cell + step);
+                if (cells.count(n) && seen.insert(n).second) stack.push_back(n);
+            }
+        }
+        std::sort(group.begin(), group.end(),
+                  [](const MapCell* a, const MapCell* b) { return MapOrder(a->at.cell) < MapOrder(b->at.cell); });
+        out.push_back(std::move(group));
+    }
+    return out;
+}
+
+/// The passengers and boxes drawn over the board's bounding box at the fine grid's resolution.
+void ReadDrawing(const json* drawing, const std::string& path, const std::vector<const MapCell*>& group,
+                 BoardDef& board, const DataColor& colors, Problems& problems) {
+    if (!drawing) return;
+    Int2 lo = group.front()->at.cell, hi = lo;
+    std::set<std::pair<int, int>> mine;
+    for (const MapCell* c : group) {
+        lo = {std::min(lo.x, c->at.cell.x), std::min(lo.y, c->at.cell.y)};
+        hi = {std::max(hi.x, c->at.cell.x), std::max(hi.y, c->at.cell.y)};
+        mine.insert({c->at.cell.x, c->at.cell.y});
+    }
+    const int n = board.smallCells;
+    const int width = (hi.x - lo.x + 1) * n, height = (hi.y - lo.y + 1) * n;
+    const std::string shape = std::to_string(height) + " rows of " + std::to_string(width) +
+                              " small cells (the board's cells " + CellText(lo) + " to " + CellText(hi) + ", " +
+                              std::to_string(n) + " x " + std::to_string(n) + " each)";
+    if (!drawing->is_array() || static_cast<int>(drawing->size()) != height) {
+        problems.Error(path, "must be a list of " + shape + ", top row first");
+        return;
+    }
+    for (int r = 0; r < height; ++r) {
+        const std::string field = path + "[" + std::to_string(r) + "]";
+        const json& row = (*drawing)[static_cast<size_t>(r)];
+        if (!row.is_string()) {
+            problems.Error(field, "must be a text of small cells");
+            continue;
+        }
+        const std::string text = row.get<std::string>();
+        int x = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const unsigned char ch = static_cast<unsigned char>(text[i]);
+            if (ch == ' ' || ch == '\t') continue;
+            const Int2 fine{lo.x * n + x, lo.y * n + height - 1 - r};
+            ++x;
+            if (ch == '.') continue;
+            const Int2 cell{fine.x / n, fine.y / n};
+            const std::string where = "column " + std::to_string(i + 1) + " (small cell " + CellText(fine) +
+                                      ", in cell " + CellText(cell) + ")";
+            const bool box = ch == 'x';
+            auto color = ColorType::None;
+            for (const auto& e : kColorTypeNames)
+                if (e.value != ColorType::None && std::toupper(ch) == e.name[0]) color = e.value;
+            if (!box && color == ColorType::None) {
+                problems.Error(field, where + ": unknown character " + CharText(ch) +
+                                          "; a small cell is '.' (empty), 'x' (wooden box) or a passenger: B, R, P, "
+                                          "Y, G (Blue, Red, Purple, Yellow, Green), lower case when hidden");
+                continue;
+            }
+            if (!mine.count({cell.x, cell.y})) {
+                problems.Error(field, where + ": " + (box ? "a wooden box" : "a passenger") +
+                                          " outside the board; cell " + CellText(cell) + " is not one of its cells");
+                continue;
+            }
+            if (box) {
+                board.boxes.push_back(fine);
+                continue;
+            }
+            const bool hidden = std::islower(ch) != 0;
+            if (!colors.HasMaterial(color) || (hidden && !colors.HasMaterialMysticEditor(color))) {
+                problems.Error(field, where + ": the colour " + ToString(color) + " has no " +
+                                          (colors.HasMaterial(color) ? "hidden-look " : "") +
+                                          "entry in the colour table (GameData.Colors)");
+                continue;
+            }
+            board.passengers.push_back({fine, color, hidden});
+        }
+        if (x != width)
+            problems.Error(field, "has " + std::to_string(x) + " small cells; the board needs " + shape);
+    }
+}
+
+void ReadBoards(const json* boards, LevelDef& def, const BoardCells& cells, const DataColor& colors,
+                Problems& problems) {
+    const auto groups = Components(cells);
+    std::set<std::pair<int, int>> rails;
+    for (Int2 r : def.rails) rails.insert({r.x, r.y});
+    // Exits open onto a rail cell: the board's derivation relies on it.
+    for (const auto& [key, c] : cells) {
+        if (c.ch != '^' && c.ch != 'v' && c.ch != '<' && c.ch != '>') continue;
+        const MoveDirection facing = ExitFacing(c.ch);
+        const Int2 front = c.at.cell + ToVec(facing);
+        if (!rails.count({front.x, front.y}))
+            problems.Error(c.at.field, "column " + std::to_string(c.at.column) + " (cell " + CellText(c.at.cell) +
+                                           "): the exit faces " + ToString(facing) + ", but cell " +
+                                           CellText(front) + " is not a rail; an exit opens onto a border rail");
+    }
+    if (boards && !boards->is_array()) {
+        problems.Error("boards", "must be a list of boards, one for each board of the map, in map order");
+        return;
+    }
+    const size_t listed = boards ? boards->size() : 0;
+    if (listed != groups.size()) {
+        std::string firsts;
+        for (const auto& g : groups) firsts += (firsts.empty() ? "" : ", ") + CellText(g.front()->at.cell);
+        problems.Error("boards", "lists " + std::to_string(listed) + " boards, but the map has " +
+                                     std::to_string(groups.size()) +
+                                     (groups.empty() ? "" : " (first cells " + firsts + ")") +
+                                     "; give each board an entry, in map order");
+        return;
+    }
+    for (size_t b = 0; b < groups.size(); ++b) {
+        const std::string path = "boards[" + std::to_string(b) + "]";
+        const json& entry = (*boards)[b];
+        if (!entry.is_object()) {
+            problems.Error(path, "must be an object");
+            continue;
+        }
+        Fields f(entry, path, problems);
+        BoardDef board;
+        f.Whole("smallCells", board.smallCells, 1);
+        if (board.smallCells > kMaxSmallCells) {
+            problems.Error(f.Path("smallCells"), "must be at most " + std::to_string(kMaxSmallCells));
+            board.smallCells = kMaxSmallCells;
+        }
+        std::map<std::pair<int, int>, size_t> at;
+        for (const MapCell* c : groups[b]) {
+            BoardDef::Cell cell;
+            cell.cell = c->at.cell;
+            switch (c->ch) {
+                case '*': cell.kind = BoardDef::Kind::Ice; break;
+                case '@': cell.kind = BoardDef::Kind::Portal; break;
+                case '#': cell.kind = BoardDef::Kind::Plain; break;
+                default: cell.kind = BoardDef::Kind::Exit; cell.facing = ExitFacing(c->ch);
+            }
+            at[{cell.cell.x, cell.cell.y}] = board.cells.size();
+            board.cells.push_back(cell);
+        }
+        for (Int2 r : def.rails)
+            for (Int2 step : {Int2{1, 0}, Int2{-1, 0}, Int2{0, 1}, Int2{0, -1}})
+                if (at.count({r.x + step.x, r.y + step.y})) {
+                    board.borderRails.push_back(r);
+                    break;
+                }
+        // Ice counts and portal settings, each naming one cell of this board of its kind.
+        auto cellOf = [&](const json& e, const std::string& field, BoardDef::Kind kind, const char* what) -> BoardDef::Cell* {
+            auto c = ReadCell(e, field, def.gridSize, problems);
+            if (!c) return nullptr;
+            auto it = at.find({c->x, c->y});
+            if (it == at.end() || board.cells[it->second].kind != kind) {
+                problems.Error(field, "names cell " + CellText(*c) + ", which is not " + what + " of this board");
+                return nullptr;
+            }
+            return &board.cells[it->second];
+        };
+        std::set<std::pair<int, int>> counted;
+        if (const json* ice = f.Get("ice")) {
+            if (!ice->is_array()) problems.Error(f.Path("ice"), "must be a list of { \"cell\": [x, y], \"count\": n }");
+            for (size_t i = 0; ice->is_array() && i < ice->size(); ++i) {
+                const std::string ip = f.Path("ice") + "[" + std::to_string(i) + "]";
+                const json& e = (*ice)[i];
+                if (!e.is_object()) {
+                    problems.Error(ip, "must be an object { \"cell\": [x, y], \"count\": n }");
+                    continue;
+                }
+                Fields fi(e, ip, problems);
+                int32_t count = 0;
+                fi.Whole("count", count, 0);
+                if (!fi.Get("count")) problems.Error(fi.Path("count"), "is missing");
+                const json* c = fi.Get("cell", true);
+                if (!c) continue;
+                if (BoardDef::Cell* cell = cellOf(*c, fi.Path("cell"), BoardDef::Kind::Ice, "an ice cell ('*')")) {
+                    cell->count = count;
+                    counted.insert({cell->cell.x, cell->cell.y});
+                }
+            }
+        }
+        for (const MapCell* c : groups[b])
+            if (c->ch == '*' && !counted.count({c->at.cell.x, c->at.cell.y}))
+                problems.Error(c->at.field, "column " + std::to_string(c->at.column) + " (cell " +
+                                                CellText(c->at.cell) + "): the ice cell has no count; add it to " +
+                                                path + ".ice");
+        if (const json* portals = f.Get("portals")) {
+            if (!portals->is_array()) problems.Error(f.Path("portals"), "must be a list of portals");
+            for (size_t i = 0; portals->is_array() && i < portals->size(); ++i) {
+                const std::string pp = f.Path("portals") + "[" + std::to_string(i) + "]";
+                const json& e = (*portals)[i];
+                if (!e.is_object()) {
+                    problems.Error(pp, "must be an object { \"cell\", \"facing\", \"colors\" }");
+                    continue;
+                }
+                Fields fp(e, pp, problems);
+                const json* c = fp.Get("cell", true);
+                BoardDef::Cell* cell = c ? cellOf(*c, fp.Path("cell"), BoardDef::Kind::Portal, "a portal ('@')") : nullptr;
+                MoveDirection facing = MoveDirection::Left;
+                if (fp.Get("facing")) fp.Enum("facing", facing, kMoveDirectionNames);
+                std::vector<ColorType> queue;
+                if (const json* q = fp.Get("colors")) {
+                    for (size_t k = 0; q->is_array() && k < q->size(); ++k) {
+                        auto e2 = (*q)[k].is_string() ? DS::EnumParse(kColorTypeNames, (*q)[k].get<std::string>())
+                                                      : std::nullopt;
+                        if (e2) queue.push_back(*e2);
+                        else problems.Error(fp.Path("colors") + "[" + std::to_string(k) + "]",
+                                            "must be one of " + DS::EnumNameList(kColorTypeNames));
+                    }
+                    if (!q->is_array()) problems.Error(fp.Path("colors"), "must be a list of colours");
+                }
+                if (cell) {
+                    cell->facing = facing;
+                    cell->colors = std::move(queue);
+                }
+            }
+        }
+        if (const json* points = f.Get("checkpoints")) {
+            if (!points->is_array()) problems.Error(f.Path("checkpoints"), "must be a list of cells [x, y]");
+            for (size_t i = 0; points->is_array() && i < points->size(); ++i)
+                if (auto c = ReadCell((*points)[i], f.Path("checkpoints") + "[" + std::to_string(i) + "]",
+                                      def.gridSize, problems))
+                    board.checkpoints.push_back(*c);
+        }
+        ReadDrawing(f.Get("passengers"), f.Path("passengers"), groups[b], board, colors, problems);
+        def.boards.push_back(std::move(board));
+    }
+}
+
 }  // namespace
 
-LevelFile::Result LevelFile::Parse(const json& document, const std::string& name, const std::string& file) {
+LevelFile::Result LevelFile::Parse(const json& document, const std::string& name, const std::string& file,
+                                   const DataColor* colors) {
     Result result;
     Problems problems(file, result);
     if (!document.is_object()) {
@@ -240,13 +530,15 @@ LevelFile::Result LevelFile::Parse(const json& document, const std::string& name
     LevelDef def;
     def.name = name;
     std::map<char, Head> heads;
+    BoardCells boardCells;
     {
         Fields f(document, "", problems);
         f.Number("ConfigTime", def.ConfigTime, 0, true, true);
         f.Number("ConfigBody", def.ConfigBody, 0, false);
         f.Number("cellSize", def.cellSize, 0, false);
-        ReadMap(f.Get("map", true), def, heads, problems);
+        ReadMap(f.Get("map", true), def, heads, boardCells, problems);
         ReadTrains(f.Get("trains"), def, heads, problems);
+        ReadBoards(f.Get("boards"), def, boardCells, colors ? *colors : DataColor::Instance(), problems);
     }
     if (!problems.any()) result.def = std::move(def);
     return result;

@@ -9,6 +9,8 @@
 
 namespace Game::Scripts::Data {
 
+class DataColor;
+
 /// Reads level files (assets/levels/README.md describes the format). A level with any error is
 /// refused as a whole: a half-read level would play differently from the one its author wrote.
 class LevelFile {
@@ -21,8 +23,10 @@ public:
         std::vector<std::string> warnings;
     };
 
-    /// Reads a parsed document; `name` is the asset name, `file` names it in messages.
-    static Result Parse(const nlohmann::json& document, const std::string& name, const std::string& file);
+    /// Reads a parsed document; `name` is the asset name, `file` names it in messages. Passenger
+    /// colours are checked against `colors` (the game's colour table when null).
+    static Result Parse(const nlohmann::json& document, const std::string& name, const std::string& file,
+                        const DataColor* colors = nullptr);
     /// Reads `<assets>/<name>.json` and logs every problem. None when the file is missing,
     /// malformed or wrong in any field.
     static std::optional<LevelDef> Load(std::string_view name);

@@ -1,5 +1,6 @@
 #include "_Game/Scripts/Data/LevelTemplate.h"
 
+#include "_Game/Scripts/Data/LevelBoards.h"
 #include "_Game/Scripts/RuleController/GridGlobal.h"
 
 namespace Game::Scripts::Data {
@@ -29,6 +30,7 @@ void LevelTemplate::Build(platform::GameObject& root, const LevelDef& def) {
     grid.cellSize = def.cellSize;
     level->AuthorGrid(grid);
     for (const platform::Int2& cell : def.rails) level->AuthorRail(cell);
+    LevelBoards::Build(*level, def);
     for (const TrainDef& train : def.trains) level->AuthorTrain(train);
 }
 

@@ -13,7 +13,8 @@ class GridGlobal;
 namespace Game::Scripts::Data {
 
 /// A level template of the level list: the level's authored data and the recipe that makes its
-/// level object, running what an editor would have done (grid, rails, the train registry).
+/// level object, running what an editor would have done (grid, rails, boards and their derivation, the train
+/// registry).
 class LevelTemplate {
 public:
     explicit LevelTemplate(LevelDef def);

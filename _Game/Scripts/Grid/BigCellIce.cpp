@@ -1,9 +1,7 @@
 #include "_Game/Scripts/Grid/BigCellIce.h"
 
-#include <string>
-
+#include "_Game/Scripts/Component/CountBlock.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/WorldText.h"
 
 namespace Game::Scripts::Grid {
 
@@ -20,15 +18,15 @@ void BigCellIce::SetUnlock() {
 void BigCellIce::Start() { ShowCount(); }
 
 void BigCellIce::ShowCount() {
-    if (auto* counter = countBlockComponent.get()) counter->setText(std::to_string(countUnlock));
+    if (auto* counter = countBlockComponent.get()) counter->_countBlock = countUnlock;
 }
 
-void BigCellIce::SetParts(platform::GameObject* ice, platform::WorldText* counter) {
+void BigCellIce::SetParts(platform::GameObject* ice, Scripts::Component::CountBlock* counter) {
     objIce = ice;
     countBlockComponent = counter;
 }
 
 platform::GameObject* BigCellIce::ObjIce() const { return objIce.get(); }
-platform::WorldText* BigCellIce::CountBlock() const { return countBlockComponent.get(); }
+Scripts::Component::CountBlock* BigCellIce::CountBlock() const { return countBlockComponent.get(); }
 
 }  // namespace Game::Scripts::Grid

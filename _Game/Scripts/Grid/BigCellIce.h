@@ -3,8 +3,10 @@
 
 namespace platform {
 class GameObject;
-class WorldText;
-}  // namespace platform
+}
+namespace Game::Scripts::Component {
+class CountBlock;
+}
 
 namespace Game::Scripts::Grid {
 
@@ -22,16 +24,16 @@ public:
     void Start() override;
 
     /// Authoring: the ice, its counter and the count.
-    void SetParts(platform::GameObject* ice, platform::WorldText* counter);
+    void SetParts(platform::GameObject* ice, Scripts::Component::CountBlock* counter);
     void AuthorCount(int count) { countUnlock = count; }
     platform::GameObject* ObjIce() const;
-    platform::WorldText* CountBlock() const;
+    Scripts::Component::CountBlock* CountBlock() const;
 
 private:
     void ShowCount();
 
     platform::Ref<platform::GameObject> objIce;
-    platform::Ref<platform::WorldText> countBlockComponent;
+    platform::Ref<Scripts::Component::CountBlock> countBlockComponent;
     int countUnlock = 0;
 };
 

@@ -3,7 +3,7 @@
 #include "_Game/Scripts/GamePlay/Character.h"
 #include "_Game/Scripts/Grid/Board.h"
 #include "platform/core/Transform.h"
-#include "platform/render/WorldText.h"
+#include "_Game/Scripts/Component/CountBlock.h"
 
 namespace Game::Scripts::Grid {
 
@@ -12,7 +12,7 @@ void BigCellPortal::Author(MoveDirection direction, std::vector<ColorType> queue
     colors = std::move(queue);
 }
 
-void BigCellPortal::SetParts(platform::Transform* model, platform::WorldText* counter) {
+void BigCellPortal::SetParts(platform::Transform* model, Scripts::Component::CountBlock* counter) {
     visual = model;
     countBlock = counter;
 }

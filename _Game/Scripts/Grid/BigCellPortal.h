@@ -8,8 +8,10 @@
 
 namespace platform {
 class Transform;
-class WorldText;
-}  // namespace platform
+}
+namespace Game::Scripts::Component {
+class CountBlock;
+}
 
 namespace Game::Scripts::GamePlay {
 class Character;
@@ -28,7 +30,7 @@ public:
     const std::vector<ColorType>& Colors() const { return colors; }
     /// Authoring: facing, queue, model and counter.
     void Author(MoveDirection direction, std::vector<ColorType> queue);
-    void SetParts(platform::Transform* model, platform::WorldText* counter);
+    void SetParts(platform::Transform* model, Scripts::Component::CountBlock* counter);
     platform::Transform* Visual() const;
     /// A group is sliding over.
     bool IsRun() const { return _isRun; }
@@ -39,7 +41,7 @@ private:
     platform::Ref<platform::Transform> visual;
     MoveDirection moveDirection = MoveDirection::Left;
     std::vector<ColorType> colors;
-    platform::Ref<platform::WorldText> countBlock;
+    platform::Ref<Scripts::Component::CountBlock> countBlock;
     platform::Prefab character;
     platform::Ref<Board> board;
     std::vector<platform::Ref<GamePlay::Character>> charactersPortal;

@@ -197,7 +197,7 @@ void Board::LoadCharacter() {
     for (const auto& [p, ref] : cellsBoard) {
         SmallCell* cell = ref.get();
         if (!cell) continue;
-        auto* character = cell->gameObject().GetComponentInChildren<Character>();
+        auto* character = cell->FindOnCell<Character>();
         if (!character) continue;
         CharacterList& list = characters[character->ColorType()];
         if (Holds(list, character)) continue;

@@ -11,8 +11,8 @@ namespace Game::Scripts::Grid {
 
 void SmallCell::SetNeighbor(CellBase* up, CellBase* down, CellBase* right, CellBase* left) {
     CellBase::SetNeighbor(up, down, right, left);
-    IsCharacter = gameObject().GetComponentInChildren<GamePlay::Character>() != nullptr;
-    IsWoodenBox = gameObject().GetComponentInChildren<WoodenBox>() != nullptr;
+    IsCharacter = FindOnCell<GamePlay::Character>() != nullptr;
+    IsWoodenBox = FindOnCell<WoodenBox>() != nullptr;
 }
 
 void SmallCell::SetParentCell(BigCell* cell) { parentCell = cell; }

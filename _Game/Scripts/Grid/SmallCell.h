@@ -2,10 +2,7 @@
 #include <vector>
 
 #include "_Game/Scripts/Grid/CellBase.h"
-
-namespace platform {
-class GameObject;
-}
+#include "platform/core/GameObject.h"
 
 namespace Game::Scripts::Grid {
 
@@ -36,12 +33,28 @@ public:
 
     void SetLooks(platform::GameObject* select, platform::GameObject* disSelect);
 
+    /// A T on the cell's object or an object below it that is switched on (with every object in
+    /// between). A level being built is not awake yet, so its switches are what count.
+    template <class T>
+    T* FindOnCell() const {
+        return FindBelow<T>(gameObject());
+    }
+
     /// A passenger stands on the cell.
     bool IsCharacter = false;
     /// A wooden box stands on the cell.
     bool IsWoodenBox = false;
 
 private:
+    template <class T>
+    static T* FindBelow(const platform::GameObject& o) {
+        if (T* t = o.GetComponent<T>()) return t;
+        for (const auto& child : o.children())
+            if (child->activeSelf())
+                if (T* t = FindBelow<T>(*child)) return t;
+        return nullptr;
+    }
+
     platform::Ref<platform::GameObject> objSelect;
     platform::Ref<platform::GameObject> objDisSelect;
     platform::Ref<BigCell> parentCell;

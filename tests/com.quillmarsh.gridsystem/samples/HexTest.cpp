@@ -74,5 +74,13 @@ TEST_F(HexTest, TwoRingsAreTheCentreAndItsNeighbours) {
     }
 }
 
+TEST_F(HexTest, AStartOutsideTheGridMakesNoCopy) {
+    Hex* hex = MakeHex(0, Hex::HexOrientation::FlatTop);
+    hex->DrawBFS(-1, 3, 2);
+    hex->DrawBFS(7, 7, 1);
+    EXPECT_EQ(copies, 0);
+    EXPECT_TRUE(Filled(*hex).empty());
+}
+
 }  // namespace
 }  // namespace QM::GridSystem::testing

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "_Game/Scripts/Data/DataColor.h"
 
 namespace Game::Scripts::Data {
 namespace {
@@ -157,6 +160,119 @@ TEST(LevelFile, AnEmptyMapRowOrNoTrainsAtAll) {
     ASSERT_TRUE(r.def) << Joined(r.errors);
     EXPECT_TRUE(r.def->trains.empty());  // it wins at its first check
     EXPECT_EQ(r.def->gridSize, Int2(3, 1));
+}
+
+}  // namespace
+}  // namespace Game::Scripts::Data
+
+namespace Game::Scripts::Data {
+namespace {
+
+/// Two boards: a 2 x 2 one with an exit and an ice cell above the rail, and a one-cell one with a
+/// portal on the right; 2 x 2 small cells each.
+json BoardLevel() {
+    return json::parse(R"({
+        "ConfigTime": 1,
+        "map": [
+            "# * . .",
+            "# v = @",
+            "= A = ."
+        ],
+        "trains": [ { "id": "A", "color": "Blue", "facing": "Right" } ],
+        "boards": [
+            { "smallCells": 2, "ice": [ { "cell": [1, 2], "count": 3 } ], "checkpoints": [[1, 0]],
+              "passengers": [ "Bb ..", ".x ..", "R. ..", ".. .." ] },
+            { "smallCells": 2, "portals": [ { "cell": [3, 1], "facing": "Left", "colors": ["Red", "Blue"] } ] }
+        ]
+    })");
+}
+
+DataColor AllColours() {
+    DataColor table;
+    for (const auto& e : kColorTypeNames) {
+        table.materialColors[e.value] = nullptr;
+        table.materialColorsEditor[e.value] = nullptr;
+    }
+    return table;
+}
+
+TEST(LevelFileBoards, BoardsComeInMapOrderWithTheirCellsRailsAndPassengers) {
+    const DataColor colours = AllColours();
+    auto r = LevelFile::Parse(BoardLevel(), "levels/boards", "boards.json", &colours);
+    ASSERT_TRUE(r.def) << Joined(r.errors);
+    EXPECT_TRUE(r.warnings.empty()) << Joined(r.warnings);
+    ASSERT_EQ(r.def->boards.size(), 2u);
+    const BoardDef& a = r.def->boards[0];
+    using K = BoardDef::Kind;
+    EXPECT_EQ(a.cells, (std::vector<BoardDef::Cell>{{{0, 2}, K::Plain, MoveDirection::Left, 0, {}},
+                                                   {{1, 2}, K::Ice, MoveDirection::Left, 3, {}},
+                                                   {{0, 1}, K::Plain, MoveDirection::Left, 0, {}},
+                                                   {{1, 1}, K::Exit, MoveDirection::Down, 0, {}}}));
+    EXPECT_EQ(a.borderRails, (std::vector<Int2>{{2, 1}, {0, 0}, {1, 0}}));  // rails sharing a side
+    // Fine cells: x from 0 (cell 0), y from 5 at the top row of the drawing.
+    EXPECT_EQ(a.passengers, (std::vector<BoardDef::Passenger>{
+                                {{0, 5}, ColorType::Blue, false}, {{1, 5}, ColorType::Blue, true}, {{0, 3}, ColorType::Red, false}}));
+    EXPECT_EQ(a.boxes, (std::vector<Int2>{{1, 4}}));
+    EXPECT_EQ(a.checkpoints, (std::vector<Int2>{{1, 0}}));
+    const BoardDef& b = r.def->boards[1];
+    EXPECT_EQ(b.cells, (std::vector<BoardDef::Cell>{
+                           {{3, 1}, K::Portal, MoveDirection::Left, 0, {ColorType::Red, ColorType::Blue}}}));
+    EXPECT_EQ(b.borderRails, (std::vector<Int2>{{2, 1}}));
+}
+
+TEST(LevelFileBoards, BrokenBoardsAreRefusedNamingFileFieldAndCell) {
+    struct Case {
+        const char* what;
+        std::function<void(json&)> edit;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"an exit facing no rail", [](json& j) { j["map"][1] = "# > . @"; },
+         "field \"map[1]\" column 3 (cell (1, 1)): the exit faces Right, but cell (2, 1) is not a rail"},
+        {"an exit facing the board", [](json& j) { j["map"][1] = "# ^ = @"; },
+         "cell (1, 1)): the exit faces Up, but cell (1, 2) is not a rail"},
+        {"a passenger outside the board",
+         [](json& j) {
+             j["map"][0] = "# . . .";
+             j["boards"][0].erase("ice");
+             j["boards"][0]["passengers"][0] = "Bb .R";
+         },
+         "field \"boards[0].passengers[0]\" column 5 (small cell (3, 5), in cell (1, 2)): a passenger outside"},
+        {"a colour without an entry", [](json& j) { j["boards"][0]["passengers"][2] = "P. .."; },
+         "field \"boards[0].passengers[2]\" column 1 (small cell (0, 3), in cell (0, 1)): the colour Purple has no "
+         "entry in the colour table"},
+        {"a hidden colour without its look", [](json& j) { j["boards"][0]["passengers"][2] = "r. .."; },
+         "the colour Red has no hidden-look entry"},
+        {"an unknown small cell", [](json& j) { j["boards"][0]["passengers"][1] = ".? .."; },
+         "column 2 (small cell (1, 4), in cell (0, 2)): unknown character '?'"},
+        {"a short drawing row", [](json& j) { j["boards"][0]["passengers"][3] = ".. ."; },
+         "field \"boards[0].passengers[3]\" has 3 small cells; the board needs 4 rows of 4 small cells"},
+        {"too few drawing rows", [](json& j) { j["boards"][0]["passengers"].erase(3); },
+         "field \"boards[0].passengers\" must be a list of 4 rows of 4 small cells"},
+        {"a board without an entry", [](json& j) { j["boards"].erase(1); },
+         "field \"boards\" lists 1 boards, but the map has 2 (first cells (0, 2), (3, 1))"},
+        {"ice without a count", [](json& j) { j["boards"][0].erase("ice"); },
+         "field \"map[0]\" column 3 (cell (1, 2)): the ice cell has no count"},
+        {"a count on a plain cell", [](json& j) { j["boards"][0]["ice"][0]["cell"] = {0, 2}; },
+         "field \"boards[0].ice[0].cell\" names cell (0, 2), which is not an ice cell"},
+        {"a checkpoint off the map", [](json& j) { j["boards"][0]["checkpoints"][0] = {9, 0}; },
+         "field \"boards[0].checkpoints[0]\" names cell (9, 0), outside the map (4 x 3)"},
+        {"a portal entry on another board's cell", [](json& j) { j["boards"][0]["portals"] = json::parse(R"([{"cell": [3, 1]}])"); },
+         "field \"boards[0].portals[0].cell\" names cell (3, 1), which is not a portal ('@') of this board"},
+        {"too many small cells", [](json& j) { j["boards"][1]["smallCells"] = 40; },
+         "field \"boards[1].smallCells\" must be at most 8"},
+    };
+    DataColor colours = AllColours();
+    colours.materialColors.erase(ColorType::Purple);
+    colours.materialColorsEditor.erase(ColorType::Red);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        json doc = BoardLevel();
+        c.edit(doc);
+        auto r = LevelFile::Parse(doc, "levels/boards", "boards.json", &colours);
+        EXPECT_FALSE(r.def);
+        EXPECT_NE(Joined(r.errors).find(c.error), std::string::npos) << Joined(r.errors);
+    }
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "platform/math/Quat.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/WorldText.h"
+#include "_Game/Scripts/Component/CountBlock.h"
 #include "platform/tween/Tweens.h"
 
 namespace Game::Scripts::Grid {
@@ -175,20 +175,20 @@ TEST_F(CellsTest, IceOpensAtZeroOrBelowAndItsCounterKeepsShowingTheCount) {
     struct Case {
         int authored, set;
         bool lockedAfter, iceShownAfter;
-        const char* shown;
+        int shown;
     };
-    for (Case c : {Case{3, 2, true, true, "2"}, Case{1, 0, false, false, "0"}, Case{1, -2, false, false, "-2"}}) {
+    for (Case c : {Case{3, 2, true, true, 2}, Case{1, 0, false, false, 0}, Case{1, -2, false, false, -2}}) {
         BigCellIce* ice = Cell<BigCellIce>("Ice");
         GameObject* block = Make("Block", &ice->transform());
-        auto* counter = Make("Count", &ice->transform())->AddComponent<platform::WorldText>();
+        auto* counter = Make("Count", &ice->transform())->AddComponent<Component::CountBlock>();
         ice->SetParts(block, counter);
         ice->AuthorCount(c.authored);
         Step();  // before the first frame the counter shows the authored count
-        EXPECT_EQ(counter->text(), std::to_string(c.authored));
+        EXPECT_EQ(counter->_countBlock, c.authored);
         ice->SetCountUnlock(c.set);
         EXPECT_EQ(ice->IsLock(), c.lockedAfter) << c.set;
         EXPECT_EQ(block->activeSelf(), c.iceShownAfter) << c.set;
-        EXPECT_EQ(counter->text(), c.shown);
+        EXPECT_EQ(counter->_countBlock, c.shown);
     }
 
     // Authored open: open from the start, though its ice stays as authored.
