@@ -7,6 +7,11 @@
 #include <vector>
 
 #include "_Game/PlayFixture.h"
+#include "_Game/Scripts/Component/CheckPoint.h"
+#include "_Game/Scripts/Grid/Board.h"
+#include "_Game/Scripts/Grid/BoardController.h"
+#include "_Game/Scripts/Train.h"
+#include "_Game/Scripts/TrainHead.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
 
@@ -54,6 +59,23 @@ TEST_F(GamePlayControllerTest, LevelOneKeepsTheHintObjectAndWithoutATargetTheHan
     Step(30);
     EXPECT_TRUE(gp.TutorialPlay()->gameObject().activeSelf());
     EXPECT_FALSE(gp.TutorialPlay()->objDrag->gameObject().activeSelf());
+}
+
+TEST_F(GamePlayControllerTest, LevelOneAimsTheHintFromTheFirstHeadAtTheLastBoardsFirstCheckpoint) {
+    // Two boards with checkpoints, a board without between them: the later board's first one wins.
+    Levels({R"({ "ConfigTime": 2, "map": [ "# . # . #", "= A = B =" ],
+                 "trains": [ { "id": "A", "color": "Blue", "facing": "Right" },
+                             { "id": "B", "color": "Red", "facing": "Right" } ],
+                 "boards": [ { "smallCells": 1, "checkpoints": [[0, 0]] }, { "smallCells": 1 },
+                             { "smallCells": 1, "checkpoints": [[4, 0], [2, 0]] } ] })"});
+    GamePlayController& gp = Load(1);
+    Step();
+    auto* level = Scripts::RuleController::GridGlobal::Instance();
+    ASSERT_NE(level, nullptr);
+    const auto& boards = level->Board()->Boards();
+    EXPECT_EQ(gp.TutorialPlay()->posOrigin.get(), &level->Trains()[0]->Head()->transform());
+    EXPECT_EQ(gp.TutorialPlay()->posTarget.get(), &boards[2]->CheckPoints()[0]->transform());
+    EXPECT_TRUE(gp.TutorialPlay()->objDrag->gameObject().activeSelf());
 }
 
 TEST_F(GamePlayControllerTest, TheCountdownEndsThePlayOnceAndThenStops) {
