@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +15,17 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kLevelScripts = fs::path(TRAINPUZZLE_ASSETS_DIR) / ".." / "tests" / "levels";
+
+/// N of "level-N.script", else 0.
+int LevelOf(const std::string& file) {
+    const std::string prefix = "level-", suffix = ".script";
+    if (file.size() <= prefix.size() + suffix.size() || file.rfind(prefix, 0) != 0 ||
+        file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return 0;
+    const std::string digits = file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
+    if (digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return std::stoi(digits);
+}
 
 /// Equal as JSON, numbers within a hair (the dump writes floats in their shortest form).
 bool SameJson(const nlohmann::json& a, const nlohmann::json& b) {
@@ -40,25 +50,25 @@ bool SameJson(const nlohmann::json& a, const nlohmann::json& b) {
 TEST(LevelScripts, EachShippedLevelScriptPlaysToItsExpectedDump) {
     int played = 0;
     for (const auto& entry : fs::directory_iterator(kLevelScripts)) {
-        std::smatch m;
         const std::string file = entry.path().filename().string();
-        if (!std::regex_match(file, m, std::regex(R"(level-(\d+)\.script)"))) continue;
+        const int level = LevelOf(file);
+        if (level < 1) continue;
         SCOPED_TRACE(file);
         AppOptions options;
         options.headless = true;
-        options.level = std::stoi(m[1]);
+        options.level = level;
         options.script = entry.path().string();
         std::string out, error;
         ASSERT_EQ(ScriptedPlay::Run(options, out, error), 0) << error;
 
-        std::ifstream expectedFile(kLevelScripts / ("level-" + m[1].str() + ".expected.json"));
+        std::ifstream expectedFile(kLevelScripts / ("level-" + std::to_string(level) + ".expected.json"));
         ASSERT_TRUE(expectedFile) << "no expected dump beside the script";
         const auto expected = nlohmann::json::parse(expectedFile);
         const auto actual = nlohmann::json::parse(out);
         EXPECT_TRUE(SameJson(actual, expected))
             << "the dump is now\n"
             << actual.dump(2) << "\nIf a rule of the game changed on purpose, this is the new content of "
-            << (kLevelScripts / ("level-" + m[1].str() + ".expected.json")).lexically_normal().string();
+            << (kLevelScripts / ("level-" + std::to_string(level) + ".expected.json")).lexically_normal().string();
         ++played;
     }
     EXPECT_GE(played, 3);
