@@ -25,6 +25,8 @@ const char* AppOptions::Usage() {
            "                    (--frames N, default 1)\n"
            "  --scene NAME      open the scene NAME: RingFill, Pathfinding or ObjectPlacement (the grid\n"
            "                    toolkit's samples)\n"
+           "  --level N         play level N headless from a script and print what happened as JSON\n"
+           "  --script FILE     the script of pointer actions for --level (see assets/levels/README.md)\n"
            "  --help            show this text\n";
 }
 
@@ -87,10 +89,22 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             }
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--level") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, o.level) || o.level < 1) {
+                error = "--level takes a level number from 1, not \"" + v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--script") {
+            if (!value(o.script)) return std::nullopt;
         } else {
             error = "unknown option \"" + a + "\"";
             return std::nullopt;
         }
+    }
+    if (!o.script.empty() && o.level < 0) {
+        error = "--script plays a level: give --level N too";
+        return std::nullopt;
     }
     return o;
 }

@@ -13,6 +13,9 @@ struct AppOptions {
     std::string dataDir;
     std::string assetsDir;
     std::string logFile;
+    /// Scripted play: the level to play (from 1; -1 for a normal run) and the script of pointer actions.
+    int level = -1;
+    std::string script;
     bool help = false;
     // The window (portrait by default), or an offscreen screenshot instead of it.
     int windowWidth = 540;

@@ -4,6 +4,7 @@
 
 #include "AppOptions.h"
 #include "AppWatch.h"
+#include "ScriptedPlay.h"
 #include "_Game/Scripts/Controller/GamePlayScene.h"
 #include "_Varno/Controller/AppScenes.h"
 #include "_Varno/Data/DataManager.h"
@@ -33,6 +34,14 @@ int main(int argc, char** argv) {
     if (!options->logFile.empty()) Log::SetFile(options->logFile);
     if (!options->assetsDir.empty()) Resources::SetRoot(options->assetsDir);
     if (options->seedGiven) Random::InitState(options->seed);
+    if (options->level >= 0) {
+        // A scripted play: before the save store opens, so the player's progress is never touched.
+        std::string out;
+        const int rc = ScriptedPlay::Run(*options, out, error);
+        if (rc != 0) std::fprintf(stderr, "train-puzzle: %s\n", error.c_str());
+        else std::printf("%s\n", out.c_str());
+        return rc;
+    }
     KeyValueStore::OpenCurrent(DataDirectory::Resolve(options->dataDir));
 
     World world;

@@ -7,7 +7,8 @@ namespace {
 TEST(AppOptionsTest, ParsesEveryOption) {
     std::string error;
     auto o = AppOptions::Parse({"--headless", "--frames", "90", "--seed", "42", "--data-dir", "/tmp/d",
-                                "--assets", "/tmp/a", "--log-file", "/tmp/l.log"},
+                                "--assets", "/tmp/a", "--log-file", "/tmp/l.log", "--level", "3", "--script",
+                                "t.script"},
                                error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -17,6 +18,8 @@ TEST(AppOptionsTest, ParsesEveryOption) {
     EXPECT_EQ(o->dataDir, "/tmp/d");
     EXPECT_EQ(o->assetsDir, "/tmp/a");
     EXPECT_EQ(o->logFile, "/tmp/l.log");
+    EXPECT_EQ(o->level, 3);
+    EXPECT_EQ(o->script, "t.script");
 
     o = AppOptions::Parse({"--window", "720x1280", "--screenshot", "/tmp/s.png", "--scene", "Pathfinding"},
                           error);
@@ -48,6 +51,9 @@ TEST(AppOptionsTest, RefusesBadArgumentsNamingThem) {
         {{"--window", "99999x10"}, "99999x10"},
         {{"--screenshot"}, "--screenshot"},
         {{"--data-dir", ""}, "--data-dir"},
+        {{"--level", "0"}, "--level"},
+        {{"--level", "two"}, "two"},
+        {{"--script", "a.script"}, "--level"},
     };
     for (auto& c : cases) {
         std::string error;

@@ -2,6 +2,7 @@
 
 #include "_Game/Scripts/Controller/GamePlayController.h"
 #include "_Game/Scripts/Controller/GamePlayUI.h"
+#include "_Game/Scripts/Controller/InputController.h"
 #include "_Game/Scripts/Data/SpriteAssets.h"
 #include "_Game/TutorialGame/PointTutorial.h"
 #include "_Game/TutorialGame/TutorialPlay.h"
@@ -66,6 +67,9 @@ void GamePlayScene::Build(Scene&) {
     controller->particleSystems = {fx};
     controller->targetRenderer = backgroundRenderer;
     controller->areaCollider = areaBox;
+
+    // After the controller: it takes the level the controller makes before its first frame.
+    GameObject::Create("InputController")->AddComponent<InputController>();
 
     GameObject* tutorial = GameObject::Create("Tutorial");
     auto* canvas = tutorial->AddComponent<Canvas>();

@@ -9,8 +9,8 @@ namespace Game::Scripts::Controller {
 /// level start):
 ///   Main Camera [Camera, CameraFit], Background [MeshRenderer], ParentTrain (the level's parent),
 ///   AreaLevel [BoxCollider] (the play area), WinFx [ParticleSystem], the HUD and CoinCounter
-///   canvases of GamePlayUI, GamePlayController, Tutorial [Canvas, TutorialPlay] with its Hand
-///   [PointTutorial], then PopupController with the four popups, CoinFx and the
+///   canvases of GamePlayUI, GamePlayController, InputController, Tutorial [Canvas, TutorialPlay]
+///   with its Hand [PointTutorial], then PopupController with the four popups, CoinFx and the
 ///   CoinEffectController. The app's controllers are added first when the run has none yet.
 class GamePlayScene {
 public:

@@ -19,12 +19,14 @@
 #include "_Varno/Components/ToggleSetting.h"
 #include "_Varno/Components/UIButtonEffect.h"
 #include "_Varno/Controller/PopupController.h"
+#include "_Varno/DebugLevel/DebugLevel.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -231,6 +233,22 @@ GameObject* GamePlayUI::BuildHud() {
     auto* counter = body->AddComponent<Component::CountBodyUI>();
     counter->colorNormal = Color::white();
     counter->colorFull = Color::FromBytes(255, 96, 86);
+
+    // The tester's level jump at the bottom, shown only when debugging is switched on.
+    GameObject* debug = Node("DebugLevel", hud->transform(), Vec2(520, 100), Vec2(0, 80));
+    Anchor(*debug, Vec2(0.5f, 0));
+    Rect(*debug).setAnchoredPosition(Vec2(0, 80));
+    GameObject* panel = &Box("Panel", debug->transform(), Vec2(520, 100), Vec2(0, 0), kPill)->gameObject();
+    Image* field = Box("InputLevel", panel->transform(), Vec2(300, 76), Vec2(-90, 0), Color::white());
+    auto* input = field->gameObject().AddComponent<InputField>();
+    input->setCharacterLimit(6);
+    Text* typed = Label("Text", field->transform(), Vec2(280, 70), Vec2(0, 2), "", 40);
+    input->setTextComponent(typed);
+    Button* go = CaptionButton("BtnNextStage", panel->transform(), Vec2(170, 76), Vec2(160, 0), kOrangeButton, "Go");
+    auto* jump = debug->AddComponent<Varno::DebugLevel::DebugLevel>();
+    jump->objDebug = panel;
+    jump->inputLevel = input;
+    jump->btnNextStage = go;
     return hud;
 }
 

@@ -32,7 +32,7 @@ public:
     static constexpr int kCoinFxOrder = 30;
 
     /// "HUD" canvas: top bar with the reload button, the level label and the settings button; the
-    /// timer and the body-car counter below it.
+    /// timer and the body-car counter below it; the debug level panel at the bottom.
     static platform::GameObject* BuildHud();
     /// "CoinCounter" canvas with a Currency label; answers the coin icon, where won coins fly to.
     static platform::Transform* BuildCoinCounter();

@@ -11,6 +11,7 @@
 #include "_Game/Scripts/Component/FxTextFly.h"
 #include "_Game/Scripts/Component/LockAtCamera.h"
 #include "_Game/Scripts/Component/TimerUI.h"
+#include "_Varno/DebugLevel/DebugLevel.h"
 #include "platform/ExpectVec.h"
 #include "platform/WorldFixture.h"
 #include "platform/core/GameObject.h"
@@ -179,6 +180,31 @@ TEST_F(PlaySceneHudTest, TimerAndBodyCounterFollowTheControllerUntilDisabled) {
     Step(120);
     EXPECT_EQ(timer->txtTimer->text(), "01:59");
     EXPECT_EQ(body->txtCountBody->text(), "Full");
+}
+
+TEST_F(PlaySceneHudTest, TheDebugLevelPanelShowsOnlyWhenDebuggingAndJumpsToTheTypedLevel) {
+    for (bool debug : {false, true}) {
+        SCOPED_TRACE(debug ? "debugging" : "not debugging");
+        TearDown();
+        SetUp();
+        Levels({Level(2), Level(2), Level(2)});
+        Varno::DataScripts::GameConfig::Instance().EnableDebug = debug;
+        Load(1);
+        Step();
+        auto* panel = GameObject::FindObjectOfType<Varno::DebugLevel::DebugLevel>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->objDebug->activeSelf(), debug);
+        if (!debug) continue;
+        panel->inputLevel->setText(" 3 ");
+        Ref<GamePlayController> first(GamePlayController::Instance());
+        panel->btnNextStage->Press();
+        for (int i = 0; i < 10 && first; ++i) Step();
+        Step();
+        EXPECT_FALSE(first);
+        EXPECT_EQ(Varno::Data::DataManager::Instance().UserData().CurrentLevel(), 3);
+        EXPECT_EQ(Events().back(), "OnGameStarted");
+        EXPECT_EQ(Events()[Events().size() - 2], "level_start_3");
+    }
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+#include "PlayScript.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::vector<std::string> Words(std::string_view line) {
+    std::vector<std::string> words;
+    std::istringstream in{std::string(line)};
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+bool Whole(const std::string& text, int& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool Number(const std::string& text, float& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+}
+
+/// Reads "cell X Y" or "screen X Y" from words[1..3]; an error text when they are not that.
+std::string ReadPlace(const std::vector<std::string>& words, PlayAction& a) {
+    const std::string& verb = words[0];
+    const std::string usage = verb + " needs \"cell X Y\" (a level cell) or \"screen X Y\" (pixels)";
+    if (words.size() != 4) return usage;
+    if (words[1] == "cell") {
+        int x = 0, y = 0;
+        if (!Whole(words[2], x) || !Whole(words[3], y)) return "a cell is two whole numbers, not \"" + words[2] +
+                                                               " " + words[3] + "\"";
+        a.where = PlayAction::Where::Cell;
+        a.x = static_cast<float>(x);
+        a.y = static_cast<float>(y);
+        return {};
+    }
+    if (words[1] == "screen") {
+        if (!Number(words[2], a.x) || !Number(words[3], a.y))
+            return "a screen point is two numbers of pixels, not \"" + words[2] + " " + words[3] + "\"";
+        a.where = PlayAction::Where::Screen;
+        return {};
+    }
+    return usage;
+}
+
+}  // namespace
+
+std::optional<PlayScript> PlayScript::Parse(std::string_view text, const std::string& file, std::string& error) {
+    PlayScript script;
+    int lineNo = 0;
+    for (size_t start = 0; start <= text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNo;
+        if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        const auto words = Words(line);
+        if (words.empty()) continue;
+
+        PlayAction a;
+        a.line = lineNo;
+        std::string problem;
+        const std::string& verb = words[0];
+        if (verb == "press" || verb == "move") {
+            a.kind = verb == "press" ? PlayAction::Kind::Press : PlayAction::Kind::Move;
+            problem = ReadPlace(words, a);
+        } else if (verb == "release") {
+            a.kind = PlayAction::Kind::Release;
+            if (words.size() > 1) problem = ReadPlace(words, a);
+        } else if (verb == "wait") {
+            std::string amount = words.size() == 2 ? words[1] : "";
+            if (!amount.empty() && amount.back() == 's') {
+                amount.pop_back();
+                a.kind = PlayAction::Kind::WaitSeconds;
+                if (!Number(amount, a.seconds) || a.seconds < 0) problem = "wait takes seconds like 1.5s";
+            } else {
+                a.kind = PlayAction::Kind::WaitFrames;
+                if (!Whole(amount, a.frames) || a.frames < 0)
+                    problem = "wait takes a whole number of frames (30) or seconds (1.5s)";
+            }
+        } else {
+            problem = "unknown action \"" + verb + "\"; a line is press, move, release or wait";
+        }
+        if (!problem.empty()) {
+            error = file + ":" + std::to_string(lineNo) + ": " + problem;
+            return std::nullopt;
+        }
+        script.actions.push_back(a);
+        if (end == text.size()) break;
+    }
+    return script;
+}
+
+std::optional<PlayScript> PlayScript::Load(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot read the script";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), path, error);
+}

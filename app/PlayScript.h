@@ -1,0 +1,40 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// One line of a play script.
+struct PlayAction {
+    enum class Kind { Press, Move, Release, WaitFrames, WaitSeconds };
+    /// Where a pointer action happens: a level cell's centre, a screen point in pixels, or (release
+    /// only) wherever the pointer is.
+    enum class Where { Pointer, Cell, Screen };
+
+    Kind kind = Kind::WaitFrames;
+    Where where = Where::Pointer;
+    float x = 0, y = 0;
+    int frames = 0;
+    float seconds = 0;
+    /// 1-based line in the script file.
+    int line = 0;
+
+    bool operator==(const PlayAction&) const = default;
+};
+
+/// A script of pointer actions for a scripted play of a level (assets/levels/README.md describes
+/// it): one action a line, `#` starts a comment.
+///
+///     press cell 1 1      # at the centre of level cell (1, 1)
+///     move cell 1 3
+///     release
+///     wait 1.5s           # or: wait 90 (frames)
+class PlayScript {
+public:
+    /// None on the first bad line, with error = "<file>:<line>: <what is wrong>".
+    static std::optional<PlayScript> Parse(std::string_view text, const std::string& file, std::string& error);
+    /// Reads the file; a file that cannot be read is an error naming it.
+    static std::optional<PlayScript> Load(const std::string& path, std::string& error);
+
+    std::vector<PlayAction> actions;
+};

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ScriptedPlay.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kLevelScripts = fs::path(TRAINPUZZLE_ASSETS_DIR) / ".." / "tests" / "levels";
+
+/// N of "level-N.script", else 0.
+int LevelOf(const std::string& file) {
+    const std::string prefix = "level-", suffix = ".script";
+    if (file.size() <= prefix.size() + suffix.size() || file.rfind(prefix, 0) != 0 ||
+        file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return 0;
+    const std::string digits = file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
+    if (digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return std::stoi(digits);
+}
+
+/// Equal as JSON, numbers within a hair (the dump writes floats in their shortest form).
+bool SameJson(const nlohmann::json& a, const nlohmann::json& b) {
+    if (a.is_number() && b.is_number()) return std::fabs(a.get<double>() - b.get<double>()) < 1e-4;
+    if (a.type() != b.type() || a.size() != b.size()) return false;
+    if (a.is_object()) {
+        for (auto it = a.begin(); it != a.end(); ++it)
+            if (!b.contains(it.key()) || !SameJson(it.value(), b[it.key()])) return false;
+        return true;
+    }
+    if (a.is_array()) {
+        for (size_t i = 0; i < a.size(); ++i)
+            if (!SameJson(a[i], b[i])) return false;
+        return true;
+    }
+    return a == b;
+}
+
+// Each tests/levels/level-N.script plays level N; its dump must match level-N.expected.json,
+// which changes only when a rule of the game does. To take a new dump after such a change:
+//   train-puzzle --headless --level N --script tests/levels/level-N.script
+TEST(LevelScripts, EachShippedLevelScriptPlaysToItsExpectedDump) {
+    int played = 0;
+    for (const auto& entry : fs::directory_iterator(kLevelScripts)) {
+        const std::string file = entry.path().filename().string();
+        const int level = LevelOf(file);
+        if (level < 1) continue;
+        SCOPED_TRACE(file);
+        AppOptions options;
+        options.headless = true;
+        options.level = level;
+        options.script = entry.path().string();
+        std::string out, error;
+        ASSERT_EQ(ScriptedPlay::Run(options, out, error), 0) << error;
+
+        std::ifstream expectedFile(kLevelScripts / ("level-" + std::to_string(level) + ".expected.json"));
+        ASSERT_TRUE(expectedFile) << "no expected dump beside the script";
+        const auto expected = nlohmann::json::parse(expectedFile);
+        const auto actual = nlohmann::json::parse(out);
+        EXPECT_TRUE(SameJson(actual, expected))
+            << "the dump is now\n"
+            << actual.dump(2) << "\nIf a rule of the game changed on purpose, this is the new content of "
+            << (kLevelScripts / ("level-" + std::to_string(level) + ".expected.json")).lexically_normal().string();
+        ++played;
+    }
+    EXPECT_GE(played, 3);
+}
+
+TEST(LevelScripts, ABadLineOrALevelThatDoesNotExistIsAnError) {
+    const fs::path bad = fs::temp_directory_path() / "train-puzzle-bad.script";
+    std::ofstream(bad) << "press cell 1 1\n# fine so far\nmove cell one 2\n";
+    AppOptions options;
+    options.level = 1;
+    options.script = bad.string();
+    std::string out, error;
+    EXPECT_EQ(ScriptedPlay::Run(options, out, error), 1);
+    EXPECT_EQ(error, bad.string() + ":3: a cell is two whole numbers, not \"one 2\"");
+    fs::remove(bad);
+
+    options.script.clear();
+    options.level = 99;
+    EXPECT_EQ(ScriptedPlay::Run(options, out, error), 1);
+    EXPECT_EQ(error, "there is no level 99: the level list has 3 levels");
+}
+
+TEST(LevelScripts, TheFrameBoundStopsTheRunAndAnEmptyScriptJustStarts) {
+    AppOptions options;
+    options.level = 3;
+    options.frames = 30;
+    options.script = (kLevelScripts / "level-3.script").string();
+    std::string out, error;
+    ASSERT_EQ(ScriptedPlay::Run(options, out, error), 0) << error;
+    auto dump = nlohmann::json::parse(out);
+    EXPECT_EQ(dump["frames"], 30);
+    EXPECT_TRUE(dump["result"].is_null());
+    EXPECT_TRUE(dump["reason"].is_null());
+
+    options.script.clear();
+    options.frames = -1;
+    ASSERT_EQ(ScriptedPlay::Run(options, out, error), 0) << error;
+    dump = nlohmann::json::parse(out);
+    EXPECT_LE(dump["frames"], 3);  // nothing moves: it stops at once
+    EXPECT_EQ(dump["trains"].size(), 3u);
+    EXPECT_EQ(dump["trains"][2]["cells"], nlohmann::json::parse("[[3,0],[2,0]]"));
+}
+
+}  // namespace

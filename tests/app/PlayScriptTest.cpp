@@ -1,0 +1,92 @@
+#include "PlayScript.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Kind = PlayAction::Kind;
+using Where = PlayAction::Where;
+
+PlayAction Act(Kind kind, Where where, float x, float y, int line) {
+    PlayAction a;
+    a.kind = kind;
+    a.where = where;
+    a.x = x;
+    a.y = y;
+    a.line = line;
+    return a;
+}
+
+TEST(PlayScript, ActionsCommentsAndBlankLines) {
+    std::string error;
+    auto s = PlayScript::Parse(
+        "# drag the blue train up\n"
+        "press cell 1 1   # its head\n"
+        "\n"
+        "  move   cell 1 -2\n"
+        "move screen 540.5 960\n"
+        "release\n"
+        "release screen 10 20\n"
+        "wait 30\n"
+        "wait 1.5s\n"
+        "wait 0",
+        "a.script", error);
+    ASSERT_TRUE(s) << error;
+    PlayAction frames;
+    frames.kind = Kind::WaitFrames;
+    frames.frames = 30;
+    frames.line = 8;
+    PlayAction seconds;
+    seconds.kind = Kind::WaitSeconds;
+    seconds.seconds = 1.5f;
+    seconds.line = 9;
+    PlayAction none;
+    none.kind = Kind::WaitFrames;
+    none.line = 10;
+    EXPECT_EQ(s->actions, (std::vector<PlayAction>{
+                              Act(Kind::Press, Where::Cell, 1, 1, 2),
+                              Act(Kind::Move, Where::Cell, 1, -2, 4),
+                              Act(Kind::Move, Where::Screen, 540.5f, 960, 5),
+                              Act(Kind::Release, Where::Pointer, 0, 0, 6),
+                              Act(Kind::Release, Where::Screen, 10, 20, 7),
+                              frames,
+                              seconds,
+                              none,
+                          }));
+}
+
+TEST(PlayScript, ABadLineIsNamedByFileAndLine) {
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    for (const Case& c : {
+             Case{"jump cell 1 1", "b.script:2: unknown action \"jump\"; a line is press, move, release or wait"},
+             Case{"press 1 1", "b.script:2: press needs \"cell X Y\" (a level cell) or \"screen X Y\" (pixels)"},
+             Case{"press cell 1", "b.script:2: press needs"},
+             Case{"move cell 1.5 2", "b.script:2: a cell is two whole numbers, not \"1.5 2\""},
+             Case{"move screen x 2", "b.script:2: a screen point is two numbers of pixels, not \"x 2\""},
+             Case{"release cell 1 1 1", "b.script:2: release needs"},
+             Case{"wait", "b.script:2: wait takes a whole number of frames (30) or seconds (1.5s)"},
+             Case{"wait -3", "b.script:2: wait takes a whole number"},
+             Case{"wait 2.5", "b.script:2: wait takes a whole number"},
+             Case{"wait -1s", "b.script:2: wait takes seconds like 1.5s"},
+             Case{"wait 1 2", "b.script:2: wait takes a whole number"},
+         }) {
+        SCOPED_TRACE(c.line);
+        std::string error;
+        EXPECT_FALSE(PlayScript::Parse(std::string("wait 1\n") + c.line + "\nwait 1\n", "b.script", error));
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    }
+}
+
+TEST(PlayScript, AFileThatCannotBeReadIsNamed) {
+    std::string error;
+    EXPECT_FALSE(PlayScript::Load("/nonexistent/level-1.script", error));
+    EXPECT_EQ(error, "/nonexistent/level-1.script: cannot read the script");
+}
+
+}  // namespace
