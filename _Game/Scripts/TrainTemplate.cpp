@@ -58,7 +58,7 @@ platform::WorldText* Counter(const char* name, Transform& parent, Vec3 localPosi
     GameObject* o = Child(name, parent, localPosition);
     o->transform().setLocalRotation(platform::Quat::Euler(90, 0, 0));
     auto* text = o->AddComponent<platform::WorldText>();
-    text->setCharacterSize(0.1f * cs);
+    text->setCharacterSize(0.012f * cs);  // 36 pt: about 0.43 cell tall
     text->setColor(Color::white());
     return text;
 }

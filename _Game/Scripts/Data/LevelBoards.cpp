@@ -65,7 +65,7 @@ Component::CountBlock* Counter(Transform& parent, float cs) {
     o->transform().setLocalPosition({0, 0.5f * cs, 0});
     // The counter turns itself, and its text with it, to the camera.
     auto* text = o->AddComponent<platform::WorldText>();
-    text->setCharacterSize(0.12f * cs);
+    text->setCharacterSize(0.012f * cs);  // 36 pt: about 0.43 cell tall
     auto* counter = o->AddComponent<Component::CountBlock>();
     counter->txtCountBlock = text;
     return counter;
