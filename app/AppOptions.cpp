@@ -27,6 +27,7 @@ const char* AppOptions::Usage() {
            "                    toolkit's samples)\n"
            "  --level N         play level N headless from a script and print what happened as JSON\n"
            "  --script FILE     the script of pointer actions for --level (see assets/levels/README.md)\n"
+           "  --until-idle      after the script, run until no train, passenger or tween moves\n"
            "  --help            show this text\n";
 }
 
@@ -97,13 +98,15 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             }
         } else if (a == "--script") {
             if (!value(o.script)) return std::nullopt;
+        } else if (a == "--until-idle") {
+            o.untilIdle = true;
         } else {
             error = "unknown option \"" + a + "\"";
             return std::nullopt;
         }
     }
-    if (!o.script.empty() && o.level < 0) {
-        error = "--script plays a level: give --level N too";
+    if ((!o.script.empty() || o.untilIdle) && o.level < 0) {
+        error = std::string(o.untilIdle ? "--until-idle" : "--script") + " plays a level: give --level N too";
         return std::nullopt;
     }
     return o;

@@ -16,6 +16,8 @@ struct AppOptions {
     /// Scripted play: the level to play (from 1; -1 for a normal run) and the script of pointer actions.
     int level = -1;
     std::string script;
+    /// Scripted play: after the script, run until no train, passenger or tween moves.
+    bool untilIdle = false;
     bool help = false;
     // The window (portrait by default), or an offscreen screenshot instead of it.
     int windowWidth = 540;

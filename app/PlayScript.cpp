@@ -74,14 +74,16 @@ std::optional<PlayScript> PlayScript::Parse(std::string_view text, const std::st
             if (words.size() > 1) problem = ReadPlace(words, a);
         } else if (verb == "wait") {
             std::string amount = words.size() == 2 ? words[1] : "";
-            if (!amount.empty() && amount.back() == 's') {
+            if (amount == "idle") {
+                a.kind = PlayAction::Kind::WaitIdle;
+            } else if (!amount.empty() && amount.back() == 's') {
                 amount.pop_back();
                 a.kind = PlayAction::Kind::WaitSeconds;
                 if (!Number(amount, a.seconds) || a.seconds < 0) problem = "wait takes seconds like 1.5s";
             } else {
                 a.kind = PlayAction::Kind::WaitFrames;
                 if (!Whole(amount, a.frames) || a.frames < 0)
-                    problem = "wait takes a whole number of frames (30) or seconds (1.5s)";
+                    problem = "wait takes a whole number of frames (30), seconds (1.5s) or idle";
             }
         } else {
             problem = "unknown action \"" + verb + "\"; a line is press, move, release or wait";

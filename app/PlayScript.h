@@ -6,7 +6,7 @@
 
 /// One line of a play script.
 struct PlayAction {
-    enum class Kind { Press, Move, Release, WaitFrames, WaitSeconds };
+    enum class Kind { Press, Move, Release, WaitFrames, WaitSeconds, WaitIdle };
     /// Where a pointer action happens: a level cell's centre, a screen point in pixels, or (release
     /// only) wherever the pointer is.
     enum class Where { Pointer, Cell, Screen };
@@ -28,7 +28,7 @@ struct PlayAction {
 ///     press cell 1 1      # at the centre of level cell (1, 1)
 ///     move cell 1 3
 ///     release
-///     wait 1.5s           # or: wait 90 (frames)
+///     wait 1.5s           # or: wait 90 (frames), or: wait idle (until nothing moves)
 class PlayScript {
 public:
     /// None on the first bad line, with error = "<file>:<line>: <what is wrong>".

@@ -10,7 +10,14 @@
 #include "_Game/Scripts/Data/DataLevels.h"
 #include "_Game/Scripts/LogEvent.h"
 #include "_Game/Scripts/RuleController/GridGlobal.h"
+#include "_Game/Scripts/GamePlay/Character.h"
+#include "_Game/Scripts/GamePlay/CharacterMystic.h"
+#include "_Game/Scripts/Grid/BigCellIce.h"
+#include "_Game/Scripts/Grid/Board.h"
+#include "_Game/Scripts/Grid/BoardController.h"
+#include "_Game/Scripts/PosCharacter.h"
 #include "_Game/Scripts/Train.h"
+#include "_Game/Scripts/TrainBody.h"
 #include "_Game/Scripts/TrainSegment.h"
 #include "_Varno/Data/DataManager.h"
 #include "platform/core/Time.h"
@@ -21,6 +28,7 @@
 #include "platform/math/Random.h"
 #include "platform/render/Camera.h"
 #include "platform/services/ServiceJournal.h"
+#include "platform/tween/Tweens.h"
 
 using namespace platform;
 using Game::Scripts::Train;
@@ -56,6 +64,20 @@ public:
             if (t->IsMoving || t->IsAutoMove) return false;
             for (const auto& car : t->All())
                 if (car && car->IsMoving()) return false;
+        }
+        return true;
+    }
+    /// Nothing moves: every train still, and no passenger walking, car closing or hopping, nor any
+    /// other tween that ends by itself (endless ones, like a pulsing checkpoint, do not count).
+    bool Idle() const {
+        if (!Still() || Tweens::CountEnding() != 0) return false;
+        // A car waiting to close, or a full train about to hop, moves on its own soon.
+        for (const auto& ref : trains_) {
+            const Train* t = ref.get();
+            if (!t || t->IsClear) continue;
+            if (t->TotalUser() == 0) return false;
+            for (const auto& body : t->Bodies())
+                if (body && body->IsClosing()) return false;
         }
         return true;
     }
@@ -121,7 +143,40 @@ std::string Dump(int level, const Player& player, const ServiceJournal& journal)
             .String(t->CurrentMode() == Game::Scripts::MovementMode::Forward ? "Forward" : "Reverse")
             .Key("cleared")
             .Bool(t->IsClear)
-            .EndObject();
+            .Key("needed")
+            .Int(t->TotalUser())
+            .Key("bodies")
+            .Int(static_cast<int>(t->Bodies().size()));
+        int seats = 0;
+        for (const auto& body : t->Bodies())
+            if (body)
+                for (const auto& seat : body->posCharacter()) seats += seat && seat->IsHasCharacter;
+        w.Key("seats").Int(seats).Key("ice").Int(t->CountUnlock()).EndObject();
+    }
+    w.EndArray();
+
+    // The passengers still waiting on each board and its ice counters.
+    w.Key("boards").BeginArray();
+    const GridGlobal* levelObject = GridGlobal::Instance();
+    const auto* boards = levelObject ? levelObject->Board() : nullptr;
+    for (const auto& ref : boards ? boards->Boards() : std::vector<Ref<Game::Scripts::Grid::Board>>{}) {
+        const auto* board = ref.get();
+        if (!board) continue;
+        w.BeginObject().Key("passengers").BeginArray();
+        for (const auto& [color, list] : board->Characters())
+            for (const auto& c : list) {
+                if (!c) continue;
+                const auto* mystic = dynamic_cast<const Game::Scripts::GamePlay::CharacterMystic*>(c.get());
+                w.BeginObject().Key("color").String(Game::Scripts::ToString(color)).Key("cell").BeginArray();
+                w.Int(c->Position().x).Int(c->Position().y).EndArray();
+                if (mystic && !mystic->IsUnlock()) w.Key("hidden").Bool(true);
+                w.EndObject();
+            }
+        w.EndArray().Key("ice").BeginArray();
+        for (const auto& [cell, big] : board->ParentBigCell())
+            if (const auto* ice = dynamic_cast<const Game::Scripts::Grid::BigCellIce*>(big.get()))
+                w.BeginObject().Key("cell").BeginArray().Int(cell.x).Int(cell.y).EndArray().Key("count").Int(ice->CountUnlock()).EndObject();
+        w.EndArray().EndObject();
     }
     w.EndArray();
     w.Key("bodyCount").Float(gp ? gp->CurrentCountBody() : 0.0f).EndObject();
@@ -175,6 +230,12 @@ int ScriptedPlay::Run(const AppOptions& options, std::string& out, std::string& 
                 Input::InjectMove(pointer);
                 running = player.Step();
                 break;
+            case PlayAction::Kind::WaitIdle:
+                for (int idle = 0; running && idle < 2;) {
+                    running = player.Step();
+                    idle = player.Idle() ? idle + 1 : 0;
+                }
+                break;
             case PlayAction::Kind::WaitFrames:
             case PlayAction::Kind::WaitSeconds: {
                 const int frames = a.kind == PlayAction::Kind::WaitFrames
@@ -185,10 +246,11 @@ int ScriptedPlay::Run(const AppOptions& options, std::string& out, std::string& 
             }
         }
     }
-    // Then until nothing moves, two frame ends in a row.
+    // Then until nothing moves, two frame ends in a row: the trains, or with --until-idle
+    // passengers and tweens too.
     for (int still = 0; running && still < 2;) {
         running = player.Step();
-        still = player.Still() ? still + 1 : 0;
+        still = (options.untilIdle ? player.Idle() : player.Still()) ? still + 1 : 0;
     }
     out = Dump(options.level, player, journal);
     return 0;

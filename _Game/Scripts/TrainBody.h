@@ -30,6 +30,8 @@ public:
     const std::vector<platform::Ref<PosCharacter>>& posCharacter() const { return _posCharacter; }
     /// The car is closed.
     bool IsDone() const { return _isDone; }
+    /// Closing has begun and the roof is not down yet.
+    bool IsClosing() const { return _isHandleClose && !_isDone; }
     /// Every seat is reserved (a car without seats counts as full).
     bool IsFull() const;
     /// Every seat's passenger has landed.

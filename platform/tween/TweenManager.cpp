@@ -91,6 +91,14 @@ bool TweenManager::IsTweening(const GameObject* object) const {
     return false;
 }
 
+size_t TweenManager::endingCount() const {
+    size_t n = 0;
+    for (const auto* list : {&active_, &pending_})
+        for (const auto& t : *list)
+            if (!t->parent() && t->active() && t->loops() >= 0) ++n;
+    return n;
+}
+
 size_t TweenManager::count() const {
     size_t n = 0;
     for (const auto* list : {&active_, &pending_})

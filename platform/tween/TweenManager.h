@@ -27,6 +27,8 @@ public:
     bool IsTweening(const GameObject* object) const;
     /// Tweens and sequences still alive (members not counted).
     size_t count() const;
+    /// Those of them that end by themselves: every one but those looping forever.
+    size_t endingCount() const;
 
 private:
     /// Moves the tweens scheduled since the last tick into the active list.

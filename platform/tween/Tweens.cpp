@@ -123,5 +123,6 @@ bool Tweens::IsTweening(const Component* target) {
 }
 
 size_t Tweens::Count() { return World::Get().tweens().count(); }
+size_t Tweens::CountEnding() { return World::Get().tweens().endingCount(); }
 
 }  // namespace platform

@@ -72,6 +72,8 @@ public:
     static bool IsTweening(const Component* target);
     /// Tweens and sequences alive in the current world.
     static size_t Count();
+    /// Those of them that end by themselves (not looping forever).
+    static size_t CountEnding();
 
 private:
     static TweenHandle Schedule(std::shared_ptr<Tween> tween, GameObject* target = nullptr);

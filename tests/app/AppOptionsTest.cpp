@@ -8,7 +8,7 @@ TEST(AppOptionsTest, ParsesEveryOption) {
     std::string error;
     auto o = AppOptions::Parse({"--headless", "--frames", "90", "--seed", "42", "--data-dir", "/tmp/d",
                                 "--assets", "/tmp/a", "--log-file", "/tmp/l.log", "--level", "3", "--script",
-                                "t.script"},
+                                "t.script", "--until-idle"},
                                error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -20,6 +20,7 @@ TEST(AppOptionsTest, ParsesEveryOption) {
     EXPECT_EQ(o->logFile, "/tmp/l.log");
     EXPECT_EQ(o->level, 3);
     EXPECT_EQ(o->script, "t.script");
+    EXPECT_TRUE(o->untilIdle);
 
     o = AppOptions::Parse({"--window", "720x1280", "--screenshot", "/tmp/s.png", "--scene", "Pathfinding"},
                           error);
@@ -54,6 +55,7 @@ TEST(AppOptionsTest, RefusesBadArgumentsNamingThem) {
         {{"--level", "0"}, "--level"},
         {{"--level", "two"}, "two"},
         {{"--script", "a.script"}, "--level"},
+        {{"--until-idle"}, "--level"},
     };
     for (auto& c : cases) {
         std::string error;

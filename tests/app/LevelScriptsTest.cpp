@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,10 @@
 #include <vector>
 
 #include "ScriptedPlay.h"
+#include "_Game/Scripts/Data/DataColor.h"
+#include "_Game/Scripts/Data/DataLevels.h"
+#include "_Varno/DataScripts/GameData.h"
+#include "platform/io/Resources.h"
 
 namespace {
 
@@ -46,7 +51,7 @@ bool SameJson(const nlohmann::json& a, const nlohmann::json& b) {
 
 // Each tests/levels/level-N.script plays level N; its dump must match level-N.expected.json,
 // which changes only when a rule of the game does. To take a new dump after such a change:
-//   train-puzzle --headless --level N --script tests/levels/level-N.script
+//   train-puzzle --headless --level N --script tests/levels/level-N.script --until-idle
 TEST(LevelScripts, EachShippedLevelScriptPlaysToItsExpectedDump) {
     int played = 0;
     for (const auto& entry : fs::directory_iterator(kLevelScripts)) {
@@ -58,6 +63,7 @@ TEST(LevelScripts, EachShippedLevelScriptPlaysToItsExpectedDump) {
         options.headless = true;
         options.level = level;
         options.script = entry.path().string();
+        options.untilIdle = true;
         std::string out, error;
         ASSERT_EQ(ScriptedPlay::Run(options, out, error), 0) << error;
 
@@ -71,7 +77,40 @@ TEST(LevelScripts, EachShippedLevelScriptPlaysToItsExpectedDump) {
             << (kLevelScripts / ("level-" + std::to_string(level) + ".expected.json")).lexically_normal().string();
         ++played;
     }
-    EXPECT_GE(played, 3);
+    EXPECT_GE(played, 5);
+}
+
+// Every shipped level has a script, and every script wins its level: the level's start and end
+// are reported with "win", every train is cleared and the body cars are all gone again.
+TEST(LevelScripts, EveryShippedLevelIsWonByItsScript) {
+    const int levels = 5;
+    for (int level = 1; level <= levels; ++level) {
+        SCOPED_TRACE(level);
+        AppOptions options;
+        options.headless = true;
+        options.level = level;
+        options.script = (kLevelScripts / ("level-" + std::to_string(level) + ".script")).string();
+        options.untilIdle = true;
+        std::string out, error;
+        ASSERT_EQ(ScriptedPlay::Run(options, out, error), 0) << error;
+        const auto dump = nlohmann::json::parse(out);
+        EXPECT_EQ(dump["result"], "win");
+        std::vector<std::string> names;
+        nlohmann::json result;
+        for (const auto& e : dump["events"]) {
+            names.push_back(e["name"]);
+            if (e["name"] == "level_complete_" + std::to_string(level)) result = e["params"]["result"];
+        }
+        EXPECT_NE(std::find(names.begin(), names.end(), "level_start_" + std::to_string(level)), names.end());
+        EXPECT_EQ(result, "win");
+        ASSERT_FALSE(dump["trains"].empty());
+        for (const auto& t : dump["trains"]) {
+            EXPECT_TRUE(t["cleared"]) << t.dump();
+            EXPECT_EQ(t["needed"], 0) << t.dump();
+        }
+        EXPECT_EQ(dump["bodyCount"], 0.0);
+        for (const auto& b : dump["boards"]) EXPECT_TRUE(b["passengers"].empty()) << b.dump();
+    }
 }
 
 TEST(LevelScripts, ABadLineOrALevelThatDoesNotExistIsAnError) {
@@ -88,7 +127,7 @@ TEST(LevelScripts, ABadLineOrALevelThatDoesNotExistIsAnError) {
     options.script.clear();
     options.level = 99;
     EXPECT_EQ(ScriptedPlay::Run(options, out, error), 1);
-    EXPECT_EQ(error, "there is no level 99: the level list has 3 levels");
+    EXPECT_EQ(error, "there is no level 99: the level list has 5 levels");
 }
 
 TEST(LevelScripts, TheFrameBoundStopsTheRunAndAnEmptyScriptJustStarts) {
@@ -108,8 +147,47 @@ TEST(LevelScripts, TheFrameBoundStopsTheRunAndAnEmptyScriptJustStarts) {
     ASSERT_EQ(ScriptedPlay::Run(options, out, error), 0) << error;
     dump = nlohmann::json::parse(out);
     EXPECT_LE(dump["frames"], 3);  // nothing moves: it stops at once
-    EXPECT_EQ(dump["trains"].size(), 3u);
-    EXPECT_EQ(dump["trains"][2]["cells"], nlohmann::json::parse("[[3,0],[2,0]]"));
+    EXPECT_EQ(dump["trains"].size(), 2u);
+    EXPECT_EQ(dump["trains"][1]["cells"], nlohmann::json::parse("[[6,0],[5,0]]"));
+}
+
+// A level of its own, in an assets folder of its own: a hidden passenger, an ice cell, a train
+// that cannot reach anybody.
+TEST(LevelScripts, TheDumpShowsWaitingPassengersHiddenOnesMarkedAndTheIceCounters) {
+    const fs::path root = fs::temp_directory_path() / "train-puzzle-dump-assets";
+    fs::remove_all(root);
+    fs::create_directories(root / "levels");
+    fs::copy_file(fs::path(TRAINPUZZLE_ASSETS_DIR) / "GameData.json", root / "GameData.json");
+    fs::copy_file(fs::path(TRAINPUZZLE_ASSETS_DIR) / "Colors.json", root / "Colors.json");
+    std::ofstream(root / "levels" / "Levels.json") << R"({ "levels": ["levels/only"] })";
+    std::ofstream(root / "levels" / "only.json") << R"({ "ConfigTime": 1, "map": [ "# *", "= A" ],
+        "trains": [ { "id": "A", "color": "Red", "facing": "Up", "configCountBody": 1, "countUnlock": 2 } ],
+        "boards": [ { "smallCells": 1, "ice": [ { "cell": [1, 1], "count": 3 } ], "passengers": [ "bG" ] } ] })";
+    platform::Resources::SetRoot(root.string());
+    Game::Scripts::Data::DataLevels::Unload();
+    Game::Scripts::Data::DataColor::Unload();
+    Varno::DataScripts::GameData::Unload();
+
+    AppOptions options;
+    options.level = 1;
+    options.untilIdle = true;
+    std::string out, error;
+    ASSERT_EQ(ScriptedPlay::Run(options, out, error), 0) << error;
+    const auto dump = nlohmann::json::parse(out);
+    EXPECT_EQ(dump["boards"], nlohmann::json::parse(R"([ { "passengers": [
+        { "color": "Blue", "cell": [0, 1], "hidden": true }, { "color": "Green", "cell": [1, 1] } ],
+        "ice": [ { "cell": [1, 1], "count": 3 } ] } ])"));
+    const auto& train = dump["trains"][0];
+    EXPECT_EQ(train["needed"], 4);
+    EXPECT_EQ(train["bodies"], 0);  // no rail behind its head
+    EXPECT_EQ(train["seats"], 0);
+    EXPECT_EQ(train["ice"], 2);
+
+    platform::Resources::SetRoot("");
+    Game::Scripts::Data::DataLevels::Unload();
+    Game::Scripts::Data::DataColor::Unload();
+    Varno::DataScripts::GameData::Unload();
+    fs::remove_all(root);
 }
 
 }  // namespace

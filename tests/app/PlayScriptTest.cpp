@@ -32,7 +32,8 @@ TEST(PlayScript, ActionsCommentsAndBlankLines) {
         "release screen 10 20\n"
         "wait 30\n"
         "wait 1.5s\n"
-        "wait 0",
+        "wait 0\n"
+        "wait idle",
         "a.script", error);
     ASSERT_TRUE(s) << error;
     PlayAction frames;
@@ -46,6 +47,9 @@ TEST(PlayScript, ActionsCommentsAndBlankLines) {
     PlayAction none;
     none.kind = Kind::WaitFrames;
     none.line = 10;
+    PlayAction idle;
+    idle.kind = Kind::WaitIdle;
+    idle.line = 11;
     EXPECT_EQ(s->actions, (std::vector<PlayAction>{
                               Act(Kind::Press, Where::Cell, 1, 1, 2),
                               Act(Kind::Move, Where::Cell, 1, -2, 4),
@@ -55,6 +59,7 @@ TEST(PlayScript, ActionsCommentsAndBlankLines) {
                               frames,
                               seconds,
                               none,
+                              idle,
                           }));
 }
 
@@ -70,7 +75,7 @@ TEST(PlayScript, ABadLineIsNamedByFileAndLine) {
              Case{"move cell 1.5 2", "b.script:2: a cell is two whole numbers, not \"1.5 2\""},
              Case{"move screen x 2", "b.script:2: a screen point is two numbers of pixels, not \"x 2\""},
              Case{"release cell 1 1 1", "b.script:2: release needs"},
-             Case{"wait", "b.script:2: wait takes a whole number of frames (30) or seconds (1.5s)"},
+             Case{"wait", "b.script:2: wait takes a whole number of frames (30), seconds (1.5s) or idle"},
              Case{"wait -3", "b.script:2: wait takes a whole number"},
              Case{"wait 2.5", "b.script:2: wait takes a whole number"},
              Case{"wait -1s", "b.script:2: wait takes seconds like 1.5s"},
