@@ -27,6 +27,7 @@
 #include "platform/io/KeyValueStore.h"
 #include "platform/math/Random.h"
 #include "platform/render/Camera.h"
+#include "platform/sdl/Presentation.h"
 #include "platform/services/ServiceJournal.h"
 #include "platform/tween/Tweens.h"
 
@@ -253,5 +254,11 @@ int ScriptedPlay::Run(const AppOptions& options, std::string& out, std::string& 
         still = (options.untilIdle ? player.Idle() : player.Still()) ? still + 1 : 0;
     }
     out = Dump(options.level, player, journal);
+    // The picture of the final state, offscreen (no display needed).
+    if (!options.screenshot.empty() &&
+        Presentation::Run(world, {options.windowWidth, options.windowHeight, 0, options.screenshot}) != 0) {
+        error = "could not write the screenshot " + options.screenshot;
+        return 1;
+    }
     return 0;
 }
