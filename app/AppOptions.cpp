@@ -26,7 +26,8 @@ const char* AppOptions::Usage() {
            "  --scene NAME      open the scene NAME: RingFill, Pathfinding or ObjectPlacement (the grid\n"
            "                    toolkit's samples)\n"
            "  --level N         play level N headless from a script and print what happened as JSON\n"
-           "  --script FILE     the script of pointer actions for --level (see assets/levels/README.md)\n"
+           "  --script FILE     pointer actions for --level, or with --headless for the whole app\n"
+           "                    (see assets/levels/README.md)\n"
            "  --until-idle      after the script, run until no train, passenger or tween moves\n"
            "  --help            show this text\n";
 }
@@ -105,8 +106,12 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
-    if ((!o.script.empty() || o.untilIdle) && o.level < 0) {
-        error = std::string(o.untilIdle ? "--until-idle" : "--script") + " plays a level: give --level N too";
+    if (o.untilIdle && o.level < 0) {
+        error = "--until-idle plays a level: give --level N too";
+        return std::nullopt;
+    }
+    if (!o.script.empty() && o.level < 0 && !o.headless) {
+        error = "--script plays without a window: give --headless (the whole app) or --level N";
         return std::nullopt;
     }
     return o;

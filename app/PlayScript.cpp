@@ -24,10 +24,16 @@ bool Number(const std::string& text, float& out) {
     return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
 }
 
-/// Reads "cell X Y" or "screen X Y" from words[1..3]; an error text when they are not that.
+/// Reads "cell X Y", "screen X Y" or "button NAME" from words[1..]; an error text when they are not that.
 std::string ReadPlace(const std::vector<std::string>& words, PlayAction& a) {
     const std::string& verb = words[0];
-    const std::string usage = verb + " needs \"cell X Y\" (a level cell) or \"screen X Y\" (pixels)";
+    const std::string usage =
+        verb + " needs \"cell X Y\" (a level cell), \"screen X Y\" (pixels) or \"button NAME\" (a UI object)";
+    if (words.size() == 3 && words[1] == "button") {
+        a.where = PlayAction::Where::Button;
+        a.name = words[2];
+        return {};
+    }
     if (words.size() != 4) return usage;
     if (words[1] == "cell") {
         int x = 0, y = 0;
@@ -72,6 +78,16 @@ std::optional<PlayScript> PlayScript::Parse(std::string_view text, const std::st
         } else if (verb == "release") {
             a.kind = PlayAction::Kind::Release;
             if (words.size() > 1) problem = ReadPlace(words, a);
+        } else if (verb == "wait" && words.size() >= 2 && words[1] == "for") {
+            if (words.size() == 4 && words[2] == "scene") {
+                a.kind = PlayAction::Kind::WaitForScene;
+                a.name = words[3];
+            } else if (words.size() == 3 && words[2] != "scene") {
+                a.kind = PlayAction::Kind::WaitForObject;
+                a.name = words[2];
+            } else {
+                problem = "wait for needs \"scene NAME\" or the NAME of an object";
+            }
         } else if (verb == "wait") {
             std::string amount = words.size() == 2 ? words[1] : "";
             if (amount == "idle") {

@@ -6,16 +6,20 @@
 
 /// One line of a play script.
 struct PlayAction {
-    enum class Kind { Press, Move, Release, WaitFrames, WaitSeconds, WaitIdle };
-    /// Where a pointer action happens: a level cell's centre, a screen point in pixels, or (release
-    /// only) wherever the pointer is.
-    enum class Where { Pointer, Cell, Screen };
+    /// WaitForScene: until the named scene is the active one; WaitForObject: until an active
+    /// object of that name is there (a control also taking presses).
+    enum class Kind { Press, Move, Release, WaitFrames, WaitSeconds, WaitIdle, WaitForScene, WaitForObject };
+    /// Where a pointer action happens: a level cell's centre, a screen point in pixels, the centre
+    /// of a UI object found by name (a button), or (release only) wherever the pointer is.
+    enum class Where { Pointer, Cell, Screen, Button };
 
     Kind kind = Kind::WaitFrames;
     Where where = Where::Pointer;
     float x = 0, y = 0;
     int frames = 0;
     float seconds = 0;
+    /// The button, scene or object named.
+    std::string name;
     /// 1-based line in the script file.
     int line = 0;
 
@@ -29,6 +33,8 @@ struct PlayAction {
 ///     move cell 1 3
 ///     release
 ///     wait 1.5s           # or: wait 90 (frames), or: wait idle (until nothing moves)
+///     wait for BtnNextLevel
+///     press button BtnNextLevel
 class PlayScript {
 public:
     /// None on the first bad line, with error = "<file>:<line>: <what is wrong>".

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "AppWatch.h"
 #include "PlayScript.h"
 #include "_Game/Scripts/Controller/GamePlayController.h"
 #include "_Game/Scripts/Controller/GamePlayScene.h"
@@ -27,6 +28,11 @@
 #include "platform/io/KeyValueStore.h"
 #include "platform/math/Random.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/RectUtility.h"
+#include "platform/ui/Selectable.h"
 #include "platform/sdl/Presentation.h"
 #include "platform/services/ServiceJournal.h"
 #include "platform/tween/Tweens.h"
@@ -43,7 +49,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 /// Steps frames and watches the play: its end, the frame bound, the trains it has seen.
 class Player {
 public:
-    Player(World& world, int maxFrames) : world_(world), maxFrames_(maxFrames) {}
+    /// A run of the whole app goes on past a level's end; with a watch, it looks after every frame.
+    Player(World& world, int maxFrames, bool stopAtLevelEnd = true, AppWatch* watch = nullptr)
+        : world_(world), maxFrames_(maxFrames), stopAtLevelEnd_(stopAtLevelEnd), watch_(watch) {}
 
     /// False once the run must stop (the level ended or the frame bound is reached).
     bool Step() {
@@ -51,12 +59,15 @@ public:
         world_.Step(kFrame);
         ++frames_;
         Track();
+        if (watch_) watch_->Look();
         return !Stopped();
     }
     bool Stopped() const {
         const auto* gp = GamePlayController::Instance();
-        return (gp && gp->IsEndGame()) || (maxFrames_ >= 0 && frames_ >= maxFrames_);
+        return (stopAtLevelEnd_ && gp && gp->IsEndGame()) || (maxFrames_ >= 0 && frames_ >= maxFrames_);
     }
+    /// The level of the play under way (the latest one started), or 0 before any.
+    int level() const { return level_; }
     /// Every uncleared train is at rest, no car on its way.
     bool Still() const {
         for (const auto& ref : trains_) {
@@ -84,6 +95,12 @@ public:
     }
     /// The registry's trains in the order first seen: cleared ones leave the registry, not the dump.
     void Track() {
+        // A new play (the next level, a retry): its trains are the ones to show from now on.
+        if (GamePlayController* gp = GamePlayController::Instance(); gp && gp != play_.get()) {
+            play_ = gp;
+            level_ = Varno::Data::DataManager::Instance().UserData().CurrentLevel();
+            trains_.clear();
+        }
         const GridGlobal* level = GridGlobal::Instance();
         if (!level) return;
         for (const auto& t : level->Trains()) {
@@ -98,12 +115,64 @@ public:
 private:
     World& world_;
     int maxFrames_;
+    bool stopAtLevelEnd_;
+    AppWatch* watch_;
     int frames_ = 0;
+    int level_ = 0;
+    Ref<GamePlayController> play_;
     std::vector<Ref<Train>> trains_;
 };
 
+constexpr int kWaitForLimit = 60 * 60;  // frames: a minute of game time
+
+/// The active object of that name, or null.
+GameObject* Active(const std::string& name) {
+    GameObject* o = GameObject::Find(name);
+    return o && o->activeInHierarchy() ? o : nullptr;
+}
+
+/// The canvas an object is drawn on (the root one), or null.
+Canvas* DrawnOn(GameObject& o) {
+    for (GameObject* p = &o; p; p = p->parentObject())
+        if (auto* c = p->GetComponent<Canvas>()) return &c->rootCanvas();
+    return nullptr;
+}
+
+/// A control is ready when it can be seen and takes presses; any other object when it is there.
+bool Ready(const std::string& name) {
+    GameObject* o = Active(name);
+    if (!o) return false;
+    const auto* control = o->GetComponent<Selectable>();
+    if (!control) return true;
+    const Canvas* canvas = DrawnOn(*o);
+    return control->IsInteractable() && (!canvas || canvas->isActiveAndEnabled()) &&
+           CanvasGroup::BlocksRaycastsFor(*o);
+}
+
+bool SceneIs(const std::string& name) {
+    const Scene* scene = World::Get().scenes().GetActiveScene();
+    return scene && scene->name() == name;
+}
+
+/// The screen point of a UI object's centre; false when there is no such active object.
+bool ButtonCentre(const std::string& name, Vec2& out) {
+    GameObject* o = Active(name);
+    auto* rect = o ? o->GetComponent<RectTransform>() : nullptr;
+    if (!rect) return false;
+    const auto corners = rect->GetWorldCorners();
+    const Vec3 centre = (corners[0] + corners[2]) * 0.5f;
+    const Canvas* canvas = DrawnOn(*o);
+    const Camera* cam = canvas ? canvas->eventCamera() : nullptr;
+    out = RectUtility::WorldToScreenPoint(cam, centre);
+    return true;
+}
+
 Vec2 ScreenOf(const PlayAction& a, Vec2 pointer) {
     if (a.where == PlayAction::Where::Screen) return {a.x, a.y};
+    if (a.where == PlayAction::Where::Button) {
+        Vec2 centre;
+        return ButtonCentre(a.name, centre) ? centre : pointer;
+    }
     if (a.where == PlayAction::Where::Pointer) return pointer;
     const GridGlobal* level = GridGlobal::Instance();
     const Camera* cam = Camera::main();
@@ -113,7 +182,7 @@ Vec2 ScreenOf(const PlayAction& a, Vec2 pointer) {
     return {s.x, s.y};
 }
 
-std::string Dump(int level, const Player& player, const ServiceJournal& journal) {
+std::string Dump(int level, const Player& player, const ServiceJournal& journal, const AppWatch* watch = nullptr) {
     const auto* gp = GamePlayController::Instance();
     using Ending = GamePlayController::Ending;
     const Ending ending = gp ? gp->ending() : Ending::None;
@@ -180,8 +249,75 @@ std::string Dump(int level, const Player& player, const ServiceJournal& journal)
         w.EndArray().EndObject();
     }
     w.EndArray();
-    w.Key("bodyCount").Float(gp ? gp->CurrentCountBody() : 0.0f).EndObject();
-    return w.str();
+    w.Key("bodyCount").Float(gp ? gp->CurrentCountBody() : 0.0f);
+    if (watch) {
+        w.Key("gameTime").Float(static_cast<float>(World::Get().gameTime()));
+        watch->Write(w);
+    }
+    return w.EndObject().str();
+}
+
+/// Plays the script's actions, then lets the run go on until nothing moves. False, with `error`
+/// naming the line, when an action cannot be done (no such button, a wait that never ends).
+bool Perform(const PlayScript& script, const std::string& file, Player& player, bool untilIdle, std::string& error) {
+    Vec2 pointer;
+    bool running = !player.Stopped();
+    auto fail = [&](const PlayAction& a, const std::string& what) {
+        error = file + ":" + std::to_string(a.line) + ": " + what;
+        return false;
+    };
+    for (const PlayAction& a : script.actions) {
+        if (!running) break;
+        if (a.where == PlayAction::Where::Button) {
+            Vec2 unused;
+            if (!ButtonCentre(a.name, unused)) return fail(a, "no object named \"" + a.name + "\" is on screen");
+        }
+        switch (a.kind) {
+            case PlayAction::Kind::Press:
+            case PlayAction::Kind::Release:
+                pointer = ScreenOf(a, pointer);
+                Input::InjectPointer(pointer, a.kind == PlayAction::Kind::Press);
+                running = player.Step();
+                break;
+            case PlayAction::Kind::Move:
+                pointer = ScreenOf(a, pointer);
+                Input::InjectMove(pointer);
+                running = player.Step();
+                break;
+            case PlayAction::Kind::WaitIdle:
+                for (int idle = 0; running && idle < 2;) {
+                    running = player.Step();
+                    idle = player.Idle() ? idle + 1 : 0;
+                }
+                break;
+            case PlayAction::Kind::WaitFrames:
+            case PlayAction::Kind::WaitSeconds: {
+                const int frames = a.kind == PlayAction::Kind::WaitFrames
+                                       ? a.frames
+                                       : static_cast<int>(std::ceil(a.seconds * 60.0f - 1e-3f));
+                for (int i = 0; i < frames && running; ++i) running = player.Step();
+                break;
+            }
+            case PlayAction::Kind::WaitForScene:
+            case PlayAction::Kind::WaitForObject: {
+                const bool scene = a.kind == PlayAction::Kind::WaitForScene;
+                auto done = [&] { return scene ? SceneIs(a.name) : Ready(a.name); };
+                int waited = 0;
+                for (; running && !done() && waited < kWaitForLimit; ++waited) running = player.Step();
+                if (running && !done())
+                    return fail(a, std::string("waited a minute for ") + (scene ? "scene \"" : "\"") + a.name +
+                                       "\"; it never came");
+                break;
+            }
+        }
+    }
+    // Then until nothing moves, two frame ends in a row: the trains, or with --until-idle
+    // passengers and tweens too.
+    for (int still = 0; running && still < 2;) {
+        running = player.Step();
+        still = (untilIdle ? player.Idle() : player.Still()) ? still + 1 : 0;
+    }
+    return true;
 }
 
 }  // namespace
@@ -215,44 +351,8 @@ int ScriptedPlay::Run(const AppOptions& options, std::string& out, std::string& 
     world.scenes().LoadScene(Game::Scripts::Controller::GamePlayScene::kName);
 
     Player player(world, options.frames);
-    Vec2 pointer;
-    bool running = player.Step();  // the level starts
-    for (const PlayAction& a : script.actions) {
-        if (!running) break;
-        switch (a.kind) {
-            case PlayAction::Kind::Press:
-            case PlayAction::Kind::Release:
-                pointer = ScreenOf(a, pointer);
-                Input::InjectPointer(pointer, a.kind == PlayAction::Kind::Press);
-                running = player.Step();
-                break;
-            case PlayAction::Kind::Move:
-                pointer = ScreenOf(a, pointer);
-                Input::InjectMove(pointer);
-                running = player.Step();
-                break;
-            case PlayAction::Kind::WaitIdle:
-                for (int idle = 0; running && idle < 2;) {
-                    running = player.Step();
-                    idle = player.Idle() ? idle + 1 : 0;
-                }
-                break;
-            case PlayAction::Kind::WaitFrames:
-            case PlayAction::Kind::WaitSeconds: {
-                const int frames = a.kind == PlayAction::Kind::WaitFrames
-                                       ? a.frames
-                                       : static_cast<int>(std::ceil(a.seconds * 60.0f - 1e-3f));
-                for (int i = 0; i < frames && running; ++i) running = player.Step();
-                break;
-            }
-        }
-    }
-    // Then until nothing moves, two frame ends in a row: the trains, or with --until-idle
-    // passengers and tweens too.
-    for (int still = 0; running && still < 2;) {
-        running = player.Step();
-        still = (options.untilIdle ? player.Idle() : player.Still()) ? still + 1 : 0;
-    }
+    player.Step();  // the level starts
+    if (!Perform(script, options.script, player, options.untilIdle, error)) return 1;
     out = Dump(options.level, player, journal);
     // The picture of the final state, offscreen (no display needed).
     if (!options.screenshot.empty() &&
@@ -260,5 +360,33 @@ int ScriptedPlay::Run(const AppOptions& options, std::string& out, std::string& 
         error = "could not write the screenshot " + options.screenshot;
         return 1;
     }
+    return 0;
+}
+
+int ScriptedPlay::RunApp(const AppOptions& options, World& world, std::string& out, std::string& error) {
+    PlayScript script;
+    if (!options.script.empty()) {
+        auto loaded = PlayScript::Load(options.script, error);
+        if (!loaded) return 1;
+        script = std::move(*loaded);
+    }
+    ServiceJournal journal;
+    if (options.scene.empty())
+        world.scenes().LoadScene(0);
+    else
+        world.scenes().LoadScene(options.scene);
+
+    AppWatch watch;
+    // Without a script the run is as long as --frames says (600 by default).
+    const int frames = options.frames >= 0 ? options.frames : (options.script.empty() ? kDefaultAppFrames : -1);
+    Player player(world, frames, false, &watch);
+    if (options.script.empty()) {
+        while (player.Step()) {
+        }
+    } else if (!Perform(script, options.script, player, false, error)) {
+        return 1;
+    }
+    world.Quit();
+    out = Dump(player.level(), player, journal, &watch);
     return 0;
 }

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "AppOptions.h"
-#include "AppWatch.h"
 #include "ScriptedPlay.h"
 #include "_Game/Scripts/Controller/GamePlayScene.h"
 #include "_Varno/Controller/AppScenes.h"
@@ -11,7 +10,6 @@
 #include "com.quillmarsh.gridsystem/samples/SampleScenes.h"
 #include "platform/core/World.h"
 #include "platform/io/DataDirectory.h"
-#include "platform/io/JsonWriter.h"
 #include "platform/io/KeyValueStore.h"
 #include "platform/io/Log.h"
 #include "platform/io/Resources.h"
@@ -55,23 +53,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "train-puzzle: no scene named \"%s\"\n", options->scene.c_str());
         return 2;
     }
+    if (options->headless && options->screenshot.empty()) {
+        // The app without a window: from its first scene, driven by the script when there is one.
+        std::string out;
+        const int rc = ScriptedPlay::RunApp(*options, world, out, error);
+        if (rc != 0) std::fprintf(stderr, "train-puzzle: %s\n", error.c_str());
+        else std::printf("%s\n", out.c_str());
+        return rc;
+    }
     if (options->scene.empty())
         world.scenes().LoadScene(0);
     else
         world.scenes().LoadScene(options->scene);
-    if (!options->headless || !options->screenshot.empty())
-        return Presentation::Run(
-            world, {options->windowWidth, options->windowHeight, options->frames, options->screenshot});
-    int frames = options->frames >= 0 ? options->frames : 600;
-    AppWatch watch;
-    for (int i = 0; i < frames; ++i) {
-        world.RunFrames(1);
-        watch.Look();
-    }
-    world.Quit();
-    JsonWriter dump;
-    dump.BeginObject().Key("frames").Int(world.frameCount()).Key("gameTime").Float(static_cast<float>(world.gameTime()));
-    watch.Write(dump);
-    std::printf("%s\n", dump.EndObject().str().c_str());
-    return 0;
+    return Presentation::Run(
+        world, {options->windowWidth, options->windowHeight, options->frames, options->screenshot});
 }

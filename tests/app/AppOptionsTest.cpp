@@ -54,7 +54,7 @@ TEST(AppOptionsTest, RefusesBadArgumentsNamingThem) {
         {{"--data-dir", ""}, "--data-dir"},
         {{"--level", "0"}, "--level"},
         {{"--level", "two"}, "two"},
-        {{"--script", "a.script"}, "--level"},
+        {{"--script", "a.script"}, "--headless"},
         {{"--until-idle"}, "--level"},
     };
     for (auto& c : cases) {

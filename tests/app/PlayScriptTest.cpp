@@ -63,6 +63,22 @@ TEST(PlayScript, ActionsCommentsAndBlankLines) {
                           }));
 }
 
+TEST(PlayScript, ButtonsAndWaitsForScenesAndObjectsAreByName) {
+    std::string error;
+    auto s = PlayScript::Parse("wait for scene GamePlay\nwait for BtnNextLevel\npress button BtnNextLevel\nrelease\n",
+                               "a.script", error);
+    ASSERT_TRUE(s) << error;
+    ASSERT_EQ(s->actions.size(), 4u);
+    EXPECT_EQ(s->actions[0].kind, Kind::WaitForScene);
+    EXPECT_EQ(s->actions[0].name, "GamePlay");
+    EXPECT_EQ(s->actions[1].kind, Kind::WaitForObject);
+    EXPECT_EQ(s->actions[1].name, "BtnNextLevel");
+    EXPECT_EQ(s->actions[2].kind, Kind::Press);
+    EXPECT_EQ(s->actions[2].where, Where::Button);
+    EXPECT_EQ(s->actions[2].name, "BtnNextLevel");
+    EXPECT_EQ(s->actions[3].where, Where::Pointer);
+}
+
 TEST(PlayScript, ABadLineIsNamedByFileAndLine) {
     struct Case {
         const char* line;
@@ -70,7 +86,12 @@ TEST(PlayScript, ABadLineIsNamedByFileAndLine) {
     };
     for (const Case& c : {
              Case{"jump cell 1 1", "b.script:2: unknown action \"jump\"; a line is press, move, release or wait"},
-             Case{"press 1 1", "b.script:2: press needs \"cell X Y\" (a level cell) or \"screen X Y\" (pixels)"},
+             Case{"press 1 1", "b.script:2: press needs \"cell X Y\" (a level cell), \"screen X Y\" (pixels) or "
+                               "\"button NAME\" (a UI object)"},
+             Case{"press button", "b.script:2: press needs"},
+             Case{"wait for", "b.script:2: wait for needs \"scene NAME\" or the NAME of an object"},
+             Case{"wait for scene", "b.script:2: wait for needs"},
+             Case{"wait for a b", "b.script:2: wait for needs"},
              Case{"press cell 1", "b.script:2: press needs"},
              Case{"move cell 1.5 2", "b.script:2: a cell is two whole numbers, not \"1.5 2\""},
              Case{"move screen x 2", "b.script:2: a screen point is two numbers of pixels, not \"x 2\""},

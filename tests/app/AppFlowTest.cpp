@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "ScriptedPlay.h"
+#include "_Game/Scripts/Controller/GamePlayScene.h"
+#include "_Game/Scripts/Data/DataLevels.h"
+#include "_Varno/Controller/AppScenes.h"
+#include "_Varno/Data/DataManager.h"
+#include "_Varno/DataScripts/GameConfig.h"
+#include "platform/core/World.h"
+#include "platform/io/KeyValueStore.h"
+#include "platform/io/Resources.h"
+#include "platform/math/Random.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The app from its first scene, on a fresh in-memory save, driven by a script of tests/levels.
+class AppFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::KeyValueStore::SetCurrent(platform::KeyValueStore::OpenInMemory());
+        platform::Resources::SetRoot(TRAINPUZZLE_ASSETS_DIR);
+        Varno::Data::DataManager::ResetInstance();
+        Varno::DataScripts::GameConfig::Unload();
+        Game::Scripts::Data::DataLevels::Unload();
+        platform::Random::InitState(0);
+    }
+    void TearDown() override {
+        Varno::Data::DataManager::ResetInstance();
+        Varno::DataScripts::GameConfig::Unload();
+        Game::Scripts::Data::DataLevels::Unload();
+        platform::Resources::SetRoot("");
+        platform::KeyValueStore::SetCurrent(nullptr);
+    }
+    nlohmann::json Run(const std::string& script, int frames = -1) {
+        AppOptions options;
+        options.headless = true;
+        options.frames = frames;
+        if (!script.empty())
+            options.script = fs::path(script).is_absolute()
+                                 ? script
+                                 : (fs::path(TRAINPUZZLE_ASSETS_DIR) / ".." / "tests" / "levels" / script).string();
+        platform::World world;
+        Varno::Data::DataManager::Instance();
+        Varno::Controller::AppScenes::Register(world.scenes(), &Game::Scripts::Controller::GamePlayScene::Build);
+        std::string out, error;
+        EXPECT_EQ(ScriptedPlay::RunApp(options, world, out, error), 0) << error;
+        return out.empty() ? nlohmann::json() : nlohmann::json::parse(out);
+    }
+    static std::vector<std::string> Names(const nlohmann::json& list) {
+        std::vector<std::string> out;
+        for (const auto& e : list) out.push_back(e["name"]);
+        return out;
+    }
+};
+
+TEST_F(AppFlowTest, WithoutAScriptTheAppRunsFromTheLoadingScreenIntoLevelOne) {
+    const auto dump = Run("", 30);
+    EXPECT_EQ(dump["scene"], "Loading");
+    EXPECT_EQ(dump["frames"], 30);
+    EXPECT_EQ(dump["level"], 0);  // no play yet
+    const auto later = Run("", 600);
+    EXPECT_EQ(later["scene"], "GamePlay");
+    EXPECT_EQ(later["level"], 1);
+    EXPECT_EQ(later["result"], nullptr);
+    EXPECT_EQ(later["userData"]["CurrentLevel"], 1);
+}
+
+TEST_F(AppFlowTest, AScriptWaitingForWhatNeverComesIsAnErrorNamingItsLine) {
+    const fs::path script = fs::path(::testing::TempDir()) / "app-flow-stuck.script";
+    std::ofstream(script) << "wait for scene GamePlay\n# nobody wins\nwait for BtnNextLevel\n";
+    AppOptions options;
+    options.headless = true;
+    options.script = script.string();
+    platform::World world;
+    Varno::Data::DataManager::Instance();
+    Varno::Controller::AppScenes::Register(world.scenes(), &Game::Scripts::Controller::GamePlayScene::Build);
+    std::string out, error;
+    EXPECT_EQ(ScriptedPlay::RunApp(options, world, out, error), 1);
+    EXPECT_EQ(error, script.string() + ":3: waited a minute for \"BtnNextLevel\"; it never came");
+}
+
+// The shipped game: app-flow.script plays level 1 with the moves of level-1.script (keep them alike).
+TEST_F(AppFlowTest, LoadingThenLevelOneToItsWinThenTheNextButtonIntoLevelTwo) {
+    const auto dump = Run("app-flow.script");
+    EXPECT_EQ(dump["scene"], "GamePlay");
+    EXPECT_EQ(dump["level"], 2);
+    EXPECT_EQ(dump["result"], nullptr);
+    EXPECT_EQ(dump["userData"]["CurrentLevel"], 2);
+    EXPECT_EQ(dump["userData"]["Coin"], 10);
+    EXPECT_EQ(dump["userData"]["CoinFake"], 10);
+    EXPECT_EQ(Names(dump["popups"]), (std::vector<std::string>{"PopupWin"}));
+    EXPECT_EQ(Names(dump["events"]), (std::vector<std::string>{"level_start_1", "OnGameStarted", "level_complete_1",
+                                                               "OnGameFinished", "level_start_2", "OnGameStarted"}));
+    EXPECT_EQ(dump["events"][2]["params"]["result"], "win");
+}
+
+}  // namespace
