@@ -371,7 +371,8 @@ Varno::CoinFX::Scripts::CoinEffectController* GamePlayUI::BuildCoinEffect() {
     // Its icons and group live in this scene: the next load makes a fresh controller.
     coins->setDontDestroyOnLoad(false);
     coins->groupCoinEffect = &group->transform();
-    coins->spriteEffects[TypeEffect::Coin] = Data::SpriteAssets::Named("sprites/coin", Vec2(96, 96));
+    // The coin picture at the size of the counter's icon: the flying coins take their sprite's size.
+    coins->spriteEffects[TypeEffect::Coin] = Sprite::Create("sprites/coin", Vec2(80, 80));
     // The icons fly on the overlay canvas, where a world unit is a pixel.
     coins->sphereRadius = 160;
     coins->easeSpawn = Ease::OutQuad;
