@@ -31,17 +31,25 @@ std::shared_ptr<platform::Sprite> CoinEffectController::GetSprite(TypeEffect typ
     return it == spriteEffects.end() ? nullptr : it->second;
 }
 
-void CoinEffectController::SpawnEffect(TypeEffect typeEffect, platform::Transform* posStart,
-                                       platform::Transform* posEnd, int64_t number, Callback onComplete) {
+std::shared_ptr<CoinEffectController::Burst> CoinEffectController::BurstTo(platform::Transform* posStart,
+                                                                       platform::Transform* posEnd,
+                                                                       Callback onComplete) {
     if (!posStart || !posEnd) {
         platform::Log::Error("CoinEffectController: a spawn needs both a start and an end object");
-        return;
+        return nullptr;
     }
     auto burst = std::make_shared<Burst>();
     burst->endTransform = posEnd;
     burst->endPosition = posEnd->position();
     burst->followEnd = true;
     burst->onComplete = std::move(onComplete);
+    return burst;
+}
+
+void CoinEffectController::SpawnEffect(TypeEffect typeEffect, platform::Transform* posStart,
+                                       platform::Transform* posEnd, int64_t number, Callback onComplete) {
+    auto burst = BurstTo(posStart, posEnd, std::move(onComplete));
+    if (!burst) return;
     Spawn(Setup::Sprite, nullptr, GetSprite(typeEffect), posStart->position(), std::move(burst), number);
 }
 
@@ -56,15 +64,8 @@ void CoinEffectController::SpawnEffect(TypeEffect typeEffect, Vec3 posStart, Vec
 void CoinEffectController::SpawnEffect(std::shared_ptr<platform::Sprite> bgSpriteEffect,
                                        std::shared_ptr<platform::Sprite> spriteEffect, platform::Transform* posStart,
                                        platform::Transform* posEnd, int64_t number, Callback onComplete) {
-    if (!posStart || !posEnd) {
-        platform::Log::Error("CoinEffectController: a spawn needs both a start and an end object");
-        return;
-    }
-    auto burst = std::make_shared<Burst>();
-    burst->endTransform = posEnd;
-    burst->endPosition = posEnd->position();
-    burst->followEnd = true;
-    burst->onComplete = std::move(onComplete);
+    auto burst = BurstTo(posStart, posEnd, std::move(onComplete));
+    if (!burst) return;
     Spawn(Setup::TwoSprites, std::move(bgSpriteEffect), std::move(spriteEffect), posStart->position(),
           std::move(burst), number);
 }

@@ -90,6 +90,9 @@ private:
                platform::Vec3 start, std::shared_ptr<Burst> burst, int64_t number);
     /// The icon's last movement ended: tell the caller if it is the first, then put the icon away.
     void Land(const platform::Ref<CoinEffect>& icon, const std::shared_ptr<Burst>& burst);
+    /// A burst flying to an object that may move; null (with an error) without both ends.
+    static std::shared_ptr<Burst> BurstTo(platform::Transform* posStart, platform::Transform* posEnd,
+                                          Callback onComplete);
     void Return(CoinEffect* icon);
 
     std::vector<platform::Ref<CoinEffect>> _coinEffects;
