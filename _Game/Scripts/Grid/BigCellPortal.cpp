@@ -108,8 +108,9 @@ void BigCellPortal::CheckMove() {
         p->transform().setLocalScale(Vec3::one());
         platform::Tweens::Kill(p);
         Board* b = board.get();
-        const auto [found, pos] = b ? b->GetCellPosition(cell) : std::pair<bool, platform::Int2>{false, {}};
-        if (!found) continue;
+        const std::pair<bool, platform::Int2> known = b ? b->GetCellPosition(cell) : std::pair<bool, platform::Int2>{};
+        if (!known.first) continue;
+        const platform::Int2 pos = known.second;
         const float distance = p->transform().localPosition().magnitude();
         const float duration = speed > 0 ? distance / speed : 0;
         Ref<Character> passenger(p);
