@@ -10,10 +10,18 @@ void TrainBodyAnim::SetAnimCollision() {
     Contact contact;
     if (!ChooseContact(contact)) return;
     switch (contact) {
-        case Contact::Right: PlayAnim(VString::ANIM_HEAD_STABBED_R); break;
-        case Contact::Left: PlayAnim(VString::ANIM_HEAD_STABBED_L); break;
-        case Contact::Front: PlayAnim(VString::ANIM_HEAD_STABBED_FONT); break;
-        case Contact::Back: PlayAnim(VString::ANIM_HEAD_STABBED_BACK); break;
+        case Contact::Right:
+            PlayAnim(VString::ANIM_HEAD_STABBED_R);
+            break;
+        case Contact::Left:
+            PlayAnim(VString::ANIM_HEAD_STABBED_L);
+            break;
+        case Contact::Front:
+            PlayAnim(VString::ANIM_HEAD_STABBED_FONT);
+            break;
+        case Contact::Back:
+            PlayAnim(VString::ANIM_HEAD_STABBED_BACK);
+            break;
     }
 }
 

@@ -21,8 +21,12 @@ void TrainHeadAnim::SetAnimCollision() {
     Contact contact;
     if (!ChooseContact(contact)) return;
     switch (contact) {
-        case Contact::Right: PlayAnim(_isFont ? VString::ANIM_HEAD_STABBED_FONT_R : VString::ANIM_HEAD_STABBED_R); break;
-        case Contact::Left: PlayAnim(_isFont ? VString::ANIM_HEAD_STABBED_FONT_L : VString::ANIM_HEAD_STABBED_L); break;
+        case Contact::Right:
+            PlayAnim(_isFont ? VString::ANIM_HEAD_STABBED_FONT_R : VString::ANIM_HEAD_STABBED_R);
+            break;
+        case Contact::Left:
+            PlayAnim(_isFont ? VString::ANIM_HEAD_STABBED_FONT_L : VString::ANIM_HEAD_STABBED_L);
+            break;
         case Contact::Front:
             _isFont = true;
             PlayAnim(VString::ANIM_HEAD_STABBED_FONT);

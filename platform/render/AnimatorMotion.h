@@ -14,7 +14,9 @@ struct AnimatorMotion {
         Vec3 euler;
         Vec3 scale = Vec3::one();
 
-        bool IsRest() const { return offset == Vec3::zero() && euler == Vec3::zero() && scale == Vec3::one(); }
+        bool IsRest() const {
+            return offset == Vec3::zero() && euler == Vec3::zero() && scale == Vec3::one();
+        }
     };
 
     Pose from;

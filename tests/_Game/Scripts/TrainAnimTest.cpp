@@ -1,5 +1,3 @@
-#include "_Game/Scripts/TrainAnimBase.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +7,7 @@
 #include "_Game/BoardFixture.h"
 #include "_Game/LevelFixture.h"
 #include "_Game/Scripts/Grid/BigCellExit.h"
+#include "_Game/Scripts/TrainAnimBase.h"
 #include "_Game/Scripts/TrainBodyAnim.h"
 #include "_Game/Scripts/TrainHeadAnim.h"
 #include "platform/core/GameObject.h"
@@ -28,8 +27,12 @@ using platform::Int2;
 using platform::Quat;
 using platform::Vec3;
 
-TrainAnimBase* Anim(TrainSegment* car) { return car ? car->gameObject().GetComponent<TrainAnimBase>() : nullptr; }
-platform::Collider& ColliderOf(TrainSegment* car) { return *car->gameObject().GetComponent<platform::BoxCollider>(); }
+TrainAnimBase* Anim(TrainSegment* car) {
+    return car ? car->gameObject().GetComponent<TrainAnimBase>() : nullptr;
+}
+platform::Collider& ColliderOf(TrainSegment* car) {
+    return *car->gameObject().GetComponent<platform::BoxCollider>();
+}
 std::string State(TrainSegment* car) { return Anim(car)->AnimatorBody()->GetCurrentStateInfo(0).name; }
 float Time01(TrainSegment* car) { return Anim(car)->AnimatorBody()->GetCurrentStateInfo(0).normalizedTime; }
 int Taps() { return static_cast<int>(platform::Haptics::Played().size()); }
@@ -61,7 +64,8 @@ protected:
     /// Moves the other train's car next to this one and tells this car of the overlap.
     void TouchWith(TrainSegment* self, const Touch& t) {
         TrainSegment* other = t.otherHead ? static_cast<TrainSegment*>(train(1).Head()) : train(1).Tail();
-        other->transform().SetPositionAndRotation(self->transform().position() + t.offset, Quat::Euler(0, t.yaw, 0));
+        other->transform().SetPositionAndRotation(self->transform().position() + t.offset,
+                                                  Quat::Euler(0, t.yaw, 0));
         Anim(self)->OnTriggerEnter(ColliderOf(other));
     }
 };
@@ -107,7 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {{true, {0, 0, 1}, 180}, {false, {-1, 0, 0}, 90}},
                  "Stabbed_Font_L",
                  true},
-        BumpCase{"BackBumpEndsTheFrontPose", true, 0, {{true, {0, 0, 1}, 180}, {false, {0, 0, 1}, 180}}, "Stabbed_Back",
+        BumpCase{"BackBumpEndsTheFrontPose",
+                 true,
+                 0,
+                 {{true, {0, 0, 1}, 180}, {false, {0, 0, 1}, 180}},
+                 "Stabbed_Back",
                  false},
         BumpCase{"SideAfterABackBumpIsPlain",
                  true,
@@ -180,7 +188,8 @@ TEST_F(TrainAnimTest, CarsOfOneTrainNeverBumpEachOther) {
 
 TEST_F(TrainAnimTest, TrainsRunningTogetherBumpAndComeBackWhenOneLeaves) {
     // A (heading right) runs up to B (heading left): head meets head.
-    Build({"########"}, {Def({1, 0}, MoveDirection::Right, 1), Def({3, 0}, MoveDirection::Left, 1, ColorType::Red)});
+    Build({"########"},
+          {Def({1, 0}, MoveDirection::Right, 1), Def({3, 0}, MoveDirection::Left, 1, ColorType::Red)});
     Train& a = train(0);
     Train& b = train(1);
     EXPECT_EQ(Taps(), 0) << "a cell apart: no contact";
@@ -209,7 +218,8 @@ TEST_F(TrainAnimTest, TrainsRunningTogetherBumpAndComeBackWhenOneLeaves) {
 }
 
 TEST_F(TrainAnimTest, ASameBumpStillPlayingIsNotRestarted) {
-    Build({"#########"}, {Def({2, 0}, MoveDirection::Right, 1), Def({6, 0}, MoveDirection::Left, 1, ColorType::Red)});
+    Build({"#########"},
+          {Def({2, 0}, MoveDirection::Right, 1), Def({6, 0}, MoveDirection::Left, 1, ColorType::Red)});
     TrainSegment* body = train(0).Tail();
     TrainAnimBase* anim = Anim(body);
     anim->PlayAnim("Stabbed_R");
@@ -229,7 +239,8 @@ TEST_F(TrainAnimTest, ASameBumpStillPlayingIsNotRestarted) {
 }
 
 TEST_F(TrainAnimTest, UnknownStatesAndAMissingAnimatorAreIgnored) {
-    Build({"#########"}, {Def({2, 0}, MoveDirection::Right, 1), Def({6, 0}, MoveDirection::Left, 1, ColorType::Red)});
+    Build({"#########"},
+          {Def({2, 0}, MoveDirection::Right, 1), Def({6, 0}, MoveDirection::Left, 1, ColorType::Red)});
     TrainSegment* body = train(0).Tail();
     TrainAnimBase* anim = Anim(body);
     const int warnings = log_.Count(platform::LogLevel::Warning);
@@ -296,7 +307,7 @@ TEST_F(TrainAnimTest, AnOverlappedTrainThatGoesMidContactLeavesNoDanglingCar) {
         const char* name;
         bool inCallback;  // B goes from inside A's contact callback (else once the contact stands)
         std::function<void(platform::GameObject&)> leave;
-        int taps;        // B's head hears of no contact that ended in A's callback
+        int taps;  // B's head hears of no contact that ended in A's callback
     };
     const Case cases[] = {
         {"cleared later", false,
@@ -305,28 +316,31 @@ TEST_F(TrainAnimTest, AnOverlappedTrainThatGoesMidContactLeavesNoDanglingCar) {
              o.SetActive(false);
          },
          2},
-        {"destroyed later", false, [](platform::GameObject& o) { platform::GameObject::DestroyImmediate(&o); }, 2},
+        {"destroyed later", false,
+         [](platform::GameObject& o) { platform::GameObject::DestroyImmediate(&o); }, 2},
         {"cleared in the callback", true,
          [](platform::GameObject& o) {
              o.GetComponent<Train>()->IsClear = true;
              o.SetActive(false);
          },
          1},
-        {"destroyed in the callback", true, [](platform::GameObject& o) { platform::GameObject::DestroyImmediate(&o); },
-         1},
+        {"destroyed in the callback", true,
+         [](platform::GameObject& o) { platform::GameObject::DestroyImmediate(&o); }, 1},
         {"destroyed at the frame's end from the callback", true,
          [](platform::GameObject& o) { platform::GameObject::Destroy(&o); }, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         platform::Haptics::ClearRecord();
-        Build({"########"}, {Def({1, 0}, MoveDirection::Right, 1), Def({3, 0}, MoveDirection::Left, 1, ColorType::Red)});
+        Build({"########"},
+              {Def({1, 0}, MoveDirection::Right, 1), Def({3, 0}, MoveDirection::Left, 1, ColorType::Red)});
         Train& a = train(0);
         platform::Ref<platform::GameObject> other(&train(1).gameObject());
         platform::Ref<Train> b(&train(1));
         if (c.inCallback) {
             // Added after the head's animation: it runs once the bump has been chosen.
-            a.Head()->gameObject().AddComponent<OnContact>()->action = [&c, other, b](platform::Collider& touched) {
+            a.Head()->gameObject().AddComponent<OnContact>()->action = [&c, other,
+                                                                        b](platform::Collider& touched) {
                 const auto* car = touched.gameObject().GetComponent<TrainSegment>();
                 if (other && car->ParentTrain() == b.get()) c.leave(*other);
             };
@@ -383,8 +397,8 @@ protected:
         return renderer->sharedMaterials()[1] == Gate().SelectedMaterial();
     }
     bool Overlaps(TrainSegment* car) {
-        return world().system<platform::Physics>().AreOverlapping(ColliderOf(car),
-                                                                    *Gate().gameObject().GetComponent<platform::BoxCollider>());
+        return world().system<platform::Physics>().AreOverlapping(
+            ColliderOf(car), *Gate().gameObject().GetComponent<platform::BoxCollider>());
     }
 };
 
