@@ -2,6 +2,8 @@
 
 
 #include "_Varno/DataScripts/AssetReader.h"
+#include "_Varno/Localization/Scripts/Data/DataLanguageFile.h"
+#include "_Varno/Localization/Scripts/LanguageIDNames.h"
 #include "_Varno/Utilities/VPath.h"
 #include "platform/io/Log.h"
 
@@ -50,6 +52,26 @@ std::shared_ptr<Table> ReadTable(AssetReader& r, std::string_view field) {
     return table;
 }
 
+/// The language table; a key that names no text key is kept (a tool may be about to add it to
+/// LanguageID) but no label can show it, so it is worth a warning.
+std::shared_ptr<Localization::Scripts::Data::DataLanguageAll> ReadLanguages(AssetReader& r) {
+    using Localization::Scripts::LanguageIDNames;
+    using Localization::Scripts::Data::DataLanguageFile;
+    auto source = ResolveTable(r, "Languages");
+    if (!source) return nullptr;
+    AssetReader reader(source->file, source->object, source->path);
+    auto table = std::make_shared<Localization::Scripts::Data::DataLanguageAll>(DataLanguageFile::Read(reader));
+    reader.WarnUnknownFields();
+    for (size_t i = 0; i < table->dataLanguageAlls.size(); ++i) {
+        const std::string& id = table->dataLanguageAlls[i].ID;
+        if (!LanguageIDNames::Parse(id))
+            platform::Log::Warning(reader.file() + ": field \"" +
+                                   reader.PathOf("dataLanguageAlls[" + std::to_string(i) + "].ID") + "\" \"" + id +
+                                   "\" is no text key of LanguageID; no label shows it");
+    }
+    return table;
+}
+
 /// Tables whose types come later are kept as authored; their owners check their fields.
 std::optional<json> ReadRawTable(AssetReader& r, std::string_view field) {
     auto source = ResolveTable(r, field);
@@ -81,7 +103,7 @@ GameData GameData::FromJson(const nlohmann::json& json, const std::string& file)
     AssetReader r(file, json);
     d.Sounds = ReadTable<SoundTable>(r, "Sounds");
     d.Pools = ReadTable<PoolTable>(r, "Pools");
-    d.Languages = ReadRawTable(r, "Languages");
+    d.Languages = ReadLanguages(r);
     d.Colors = ReadRawTable(r, "Colors");
     d.TileDatabase = ReadRawTable(r, "TileDatabase");
     d.Levels = ReadRawTable(r, "Levels");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "_Varno/DataScripts/PoolTable.h"
+#include "_Varno/Localization/Scripts/Data/DataLanguageAll.h"
 #include "_Varno/DataScripts/SoundTable.h"
 
 namespace Varno::DataScripts {
@@ -23,8 +24,9 @@ public:
 
     std::shared_ptr<SoundTable> Sounds;
     std::shared_ptr<PoolTable> Pools;
-    // Kept as authored JSON until their types exist; each owner reads its own.
-    std::optional<nlohmann::json> Languages;
+    /// The texts of the labels.
+    std::shared_ptr<Localization::Scripts::Data::DataLanguageAll> Languages;
+    // Kept as authored JSON; each owner in the game reads its own.
     std::optional<nlohmann::json> Colors;
     std::optional<nlohmann::json> TileDatabase;
     std::optional<nlohmann::json> Levels;

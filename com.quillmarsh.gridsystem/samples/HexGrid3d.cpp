@@ -1,9 +1,7 @@
 #include "com.quillmarsh.gridsystem/samples/HexGrid3d.h"
 
 #include "com.quillmarsh.gridsystem/Runtime/Scripts/Pathfinding/HexGrid.h"
-#include "platform/input/Input.h"
-#include "platform/io/Log.h"
-#include "platform/physics/Physics.h"
+#include "com.quillmarsh.gridsystem/samples/ClickDestination.h"
 
 namespace QM::GridSystem::Pathfinding::Samples {
 
@@ -21,17 +19,6 @@ void HexGrid3d::Start() {
     Camera = platform::Camera::main();
 }
 
-void HexGrid3d::Update() {
-    const platform::Mouse* mouse = platform::Input::mouse();
-    platform::Camera* camera = Camera.get();
-    if (!mouse || !camera || !mouse->leftButton().pressedThisFrame) return;
-    platform::Vec2 p = mouse->position();
-    platform::RaycastHit hit;
-    if (!platform::Physics::Raycast(camera->ScreenPointToRay({p.x, p.y, 0}), hit)) return;
-    if (PathfinderAgent3D* agent = pathfinderAgent.get())
-        agent->SetDestination(hit.point);
-    else
-        platform::Log::Warning("PathfinderAgent3D is not assigned.");
-}
+void HexGrid3d::Update() { SendClickedPointToAgent(Camera.get(), pathfinderAgent.get()); }
 
 }  // namespace QM::GridSystem::Pathfinding::Samples

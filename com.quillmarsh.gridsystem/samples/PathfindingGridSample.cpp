@@ -1,10 +1,8 @@
 #include "com.quillmarsh.gridsystem/samples/PathfindingGridSample.h"
 
 #include "com.quillmarsh.gridsystem/Runtime/Scripts/Pathfinding/RectGridPathfinding.h"
-#include "platform/input/Input.h"
-#include "platform/io/Log.h"
+#include "com.quillmarsh.gridsystem/samples/ClickDestination.h"
 #include "platform/math/Random.h"
-#include "platform/physics/Physics.h"
 
 namespace QM::GridSystem::Pathfinding::Samples {
 
@@ -23,17 +21,6 @@ void PathfindingGridSample::Start() {
     if (PathfinderAgent3D* agent = pathfinderAgent3D.get()) agent->Initialize(this, pathfinding);
 }
 
-void PathfindingGridSample::Update() {
-    const platform::Mouse* mouse = platform::Input::mouse();
-    platform::Camera* camera = Camera.get();
-    if (!mouse || !camera || !mouse->leftButton().pressedThisFrame) return;
-    platform::Vec2 p = mouse->position();
-    platform::RaycastHit hit;
-    if (!platform::Physics::Raycast(camera->ScreenPointToRay({p.x, p.y, 0}), hit)) return;
-    if (PathfinderAgent3D* agent = pathfinderAgent3D.get())
-        agent->SetDestination(hit.point);
-    else
-        platform::Log::Warning("PathfinderAgent3D is not assigned.");
-}
+void PathfindingGridSample::Update() { SendClickedPointToAgent(Camera.get(), pathfinderAgent3D.get()); }
 
 }  // namespace QM::GridSystem::Pathfinding::Samples

@@ -16,6 +16,9 @@ namespace platform {
 class FontLibrary {
 public:
     enum class Align { Left, Center, Right };
+    static constexpr Align AlignOf(bool left, bool right) {
+        return left ? Align::Left : right ? Align::Right : Align::Center;
+    }
 
     /// $TRAINPUZZLE_FONT when set, else DejaVu Sans (or its bold face) from the usual font folders;
     /// empty when there is none.

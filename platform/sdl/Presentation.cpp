@@ -9,6 +9,8 @@
 #include "platform/sdl/FramePainter.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/OffscreenTarget.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasUpdater.h"
 
 namespace platform {
 namespace {
@@ -38,6 +40,8 @@ int Presentation::Screenshot(World& world, const PresentationOptions& options) {
     FramePainter painter(target.renderer());
     Screen::SetResolution(options.width, options.height);
     world.RunFrames(options.frames >= 0 ? options.frames : 1);
+    // With no frame run since the resolution changed, the UI would still be laid out for the old one.
+    if (world.findSystem<CanvasUpdater>()) Canvas::ForceUpdateCanvases();
     painter.Draw(options.width, options.height);
     world.Quit();
     if (!target.SavePng(options.screenshot)) return 1;

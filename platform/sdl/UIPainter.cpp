@@ -177,17 +177,9 @@ void UIPainter::DrawText(PaintContext& ctx, TextBase& text, const Camera* camera
     }
     int px = static_cast<int>(std::lround(text.fontSize() * scale));
     if (px < 1) return;
-    using A = TextAlignment;
-    A al = text.alignment();
-    bool left = al == A::UpperLeft || al == A::MiddleLeft || al == A::LowerLeft;
-    bool right = al == A::UpperRight || al == A::MiddleRight || al == A::LowerRight;
-    bool upper = al == A::UpperLeft || al == A::UpperCenter || al == A::UpperRight;
-    bool lower = al == A::LowerLeft || al == A::LowerCenter || al == A::LowerRight;
+    auto [left, right, upper, lower] = SidesOf(text.alignment());
     int wrap = static_cast<int>(std::floor(r.width()));
-    auto tex = ctx.Text(visible, px, wrap > 0 ? wrap : 0,
-                        left    ? FontLibrary::Align::Left
-                        : right ? FontLibrary::Align::Right
-                                : FontLibrary::Align::Center);
+    auto tex = ctx.Text(visible, px, wrap > 0 ? wrap : 0, FontLibrary::AlignOf(left, right));
     if (!tex.texture) return;
     // Upright in the rectangle's screen box; rotation is not followed.
     Box b = BoxOf(r);
@@ -235,12 +227,7 @@ void UIPainter::DrawRichText(PaintContext& ctx, RichText& text, const Camera* ca
         blockHeight += l.height;
         laid.push_back(std::move(l));
     }
-    using A = TextAlignment;
-    A al = text.alignment();
-    bool left = al == A::UpperLeft || al == A::MiddleLeft || al == A::LowerLeft;
-    bool right = al == A::UpperRight || al == A::MiddleRight || al == A::LowerRight;
-    bool upper = al == A::UpperLeft || al == A::UpperCenter || al == A::UpperRight;
-    bool lower = al == A::LowerLeft || al == A::LowerCenter || al == A::LowerRight;
+    auto [left, right, upper, lower] = SidesOf(text.alignment());
     Box box = BoxOf(r);
     float top = upper ? box.maxY : lower ? box.minY + blockHeight : (box.minY + box.maxY + blockHeight) * 0.5f;
     top = std::round(top);
@@ -307,15 +294,11 @@ void UIPainter::DrawCaret(PaintContext& ctx, InputField& field, const Camera* ca
     std::string tail = lastLine == std::string::npos ? visible : visible.substr(lastLine + 1);
     float w = std::min(ctx.fonts().Measure(tail, size).x, r.width());
     float lineH = static_cast<float>(ctx.fonts().LineSkip(static_cast<int>(std::lround(size))));
-    using A = TextAlignment;
-    A al = text ? text->alignment() : A::MiddleLeft;
-    bool right = al == A::UpperRight || al == A::MiddleRight || al == A::LowerRight;
-    bool center = al == A::UpperCenter || al == A::MiddleCenter || al == A::LowerCenter;
+    auto [left, right, upper, lower] = SidesOf(text ? text->alignment() : TextAlignment::MiddleLeft);
+    bool center = !left && !right;
     float x = right ? r.c[3].x : center ? (r.c[0].x + r.c[3].x + w) * 0.5f : r.c[0].x + w;
     float top = r.c[1].y, bottom = r.c[0].y;
     float mid = (top + bottom) * 0.5f;
-    bool upper = al == A::UpperLeft || al == A::UpperCenter || al == A::UpperRight;
-    bool lower = al == A::LowerLeft || al == A::LowerCenter || al == A::LowerRight;
     float y1 = upper ? top : lower ? bottom + lineH : mid + lineH * 0.5f;
     float width = std::max(1.0f, std::round(size * 0.08f));
     Vec2 caret[4] = {{x, y1 - lineH}, {x, y1}, {x + width, y1}, {x + width, y1 - lineH}};

@@ -307,16 +307,8 @@ void WorldPainter::DrawText(PaintContext& ctx, const Camera& camera, WorldText& 
     if (!proj.Project(at, a) || !proj.Project(at + camera.transform().up() * worldSize, b)) return;
     int px = static_cast<int>(std::lround(Vec2::Distance(a, b)));
     if (px < 2) return;
-    using A = TextAlignment;
-    A al = text.alignment();
-    bool left = al == A::UpperLeft || al == A::MiddleLeft || al == A::LowerLeft;
-    bool right = al == A::UpperRight || al == A::MiddleRight || al == A::LowerRight;
-    bool upper = al == A::UpperLeft || al == A::UpperCenter || al == A::UpperRight;
-    bool lower = al == A::LowerLeft || al == A::LowerCenter || al == A::LowerRight;
-    auto tex = ctx.Text(text.text(), px, 0,
-                        left    ? FontLibrary::Align::Left
-                        : right ? FontLibrary::Align::Right
-                                : FontLibrary::Align::Center);
+    auto [left, right, upper, lower] = SidesOf(text.alignment());
+    auto tex = ctx.Text(text.text(), px, 0, FontLibrary::AlignOf(left, right));
     if (!tex.texture) return;
     float w = static_cast<float>(tex.width), h = static_cast<float>(tex.height);
     // The anchor point of the text block sits on the transform's position.

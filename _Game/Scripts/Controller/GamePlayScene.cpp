@@ -67,6 +67,9 @@ void GamePlayScene::Build(Scene&) {
     controller->particleSystems = {fx};
     controller->targetRenderer = backgroundRenderer;
     controller->areaCollider = areaBox;
+    // Seen straight from above, the default reference Z puts the play area below the view on narrow
+    // levels; this one keeps levels in the middle of the screen, under the top bar.
+    controller->baseZ = -1.0f;
 
     // After the controller: it takes the level the controller makes before its first frame.
     GameObject::Create("InputController")->AddComponent<InputController>();

@@ -21,6 +21,7 @@
 #include "_Game/Scripts/Grid/WoodenBox.h"
 #include "_Game/Scripts/RuleController/GridGlobal.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Prefab.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Quat.h"
 #include "platform/physics/BoxCollider.h"
@@ -82,7 +83,34 @@ T* MakeCell(RuleController::GridGlobal& level, Int2 cell) {
     return o->AddComponent<T>();
 }
 
-BigCell* MakeBoardCell(RuleController::GridGlobal& level, const BoardDef::Cell& def, float cs) {
+/// A passenger's parts on its object: the body it is drawn with and the animator of its walk.
+GamePlay::Character* FillPassenger(GameObject& o, ColorType color, bool hidden, float size) {
+    GamePlay::Character* character = hidden ? static_cast<GamePlay::Character*>(o.AddComponent<GamePlay::CharacterMystic>())
+                                            : o.AddComponent<GamePlay::CharacterNormal>();
+    GameObject* body = GameObject::Create("Body", &o.transform());
+    body->transform().setLocalPosition({0, 0.35f * size, 0});
+    auto* renderer = body->AddComponent<platform::SkinnedMeshRenderer>();
+    renderer->setShape(platform::Shape::Box({0.5f * size, 0.7f * size, 0.5f * size}));
+    auto* animator = body->AddComponent<platform::Animator>();
+    animator->AddState("Idle", 1, true);
+    animator->AddState("Walk", 0.5f, true);
+    animator->AddBool("IsMoving");
+    character->Author(color, renderer, animator);
+    character->LoadMaterial();
+    return character;
+}
+
+GamePlay::Character* MakePassenger(SmallCell& cell, const BoardDef::Passenger& def, float size) {
+    GameObject* o = GameObject::Create("Passenger", &cell.transform());
+    return FillPassenger(*o, def.color, def.hidden, size);
+}
+
+/// The template a portal releases its passengers from; the portal gives each its colour.
+platform::Prefab PortalPassenger(float size) {
+    return platform::Prefab("Passenger", [size](GameObject& root) { FillPassenger(root, ColorType::None, false, size); });
+}
+
+BigCell* MakeBoardCell(RuleController::GridGlobal& level, const BoardDef::Cell& def, float cs, int smallCells) {
     BigCell* cell = nullptr;
     switch (def.kind) {
         case BoardDef::Kind::Plain: cell = MakeCell<BigCell>(level, def.cell); break;
@@ -117,10 +145,14 @@ BigCell* MakeBoardCell(RuleController::GridGlobal& level, const BoardDef::Cell& 
         }
         case BoardDef::Kind::Portal: {
             auto* portal = MakeCell<BigCellPortal>(level, def.cell);
-            GameObject* model = Part("Portal", portal->transform(), {0, 0.1f * cs, 0}, {0.9f * cs, 0.2f * cs, 0.9f * cs},
+            GameObject* model = Part("Portal", portal->transform(), {0, 0.02f * cs, 0}, {0.94f * cs, 0.04f * cs, 0.94f * cs},
                                      "Portal", Color::FromBytes(120, 70, 160));
+            // The model looks along its +X: a bright bar on that side shows where the groups slide.
+            Part("Mouth", model->transform(), {0.42f * cs, 0.01f * cs, 0}, {0.1f * cs, 0.05f * cs, 0.8f * cs},
+                 "Portal mouth", Color::FromBytes(235, 190, 255));
             portal->SetParts(&model->transform(), Counter(model->transform(), cs));
             portal->Author(def.facing, def.colors);
+            portal->SetCharacter(PortalPassenger(cs / static_cast<float>(smallCells)));
             cell = portal;
             break;
         }
@@ -131,23 +163,6 @@ BigCell* MakeBoardCell(RuleController::GridGlobal& level, const BoardDef::Cell& 
                               "Board border", Color::FromBytes(150, 140, 120));
     cell->SetObjVisual(border);
     return cell;
-}
-
-GamePlay::Character* MakePassenger(SmallCell& cell, const BoardDef::Passenger& def, float size) {
-    GameObject* o = GameObject::Create("Passenger", &cell.transform());
-    GamePlay::Character* character = def.hidden ? static_cast<GamePlay::Character*>(o->AddComponent<GamePlay::CharacterMystic>())
-                                                 : o->AddComponent<GamePlay::CharacterNormal>();
-    GameObject* body = GameObject::Create("Body", &o->transform());
-    body->transform().setLocalPosition({0, 0.35f * size, 0});
-    auto* renderer = body->AddComponent<platform::SkinnedMeshRenderer>();
-    renderer->setShape(platform::Shape::Box({0.5f * size, 0.7f * size, 0.5f * size}));
-    auto* animator = body->AddComponent<platform::Animator>();
-    animator->AddState("Idle", 1, true);
-    animator->AddState("Walk", 0.5f, true);
-    animator->AddBool("IsMoving");
-    character->Author(def.color, renderer, animator);
-    character->LoadMaterial();
-    return character;
 }
 
 }  // namespace
@@ -183,7 +198,7 @@ void LevelBoards::Build(RuleController::GridGlobal& level, const LevelDef& def) 
         Int2 lo = bd.cells.empty() ? Int2{} : bd.cells.front().cell;
         for (const auto& c : bd.cells) {
             lo = {std::min(lo.x, c.cell.x), std::min(lo.y, c.cell.y)};
-            BigCell* cell = MakeBoardCell(level, c, cs);
+            BigCell* cell = MakeBoardCell(level, c, cs, n);
             big[c.cell] = cell;
             entry.board->AddParentBigCell(c.cell, cell);
             // Children in reading order: top row of the block first.
@@ -239,6 +254,7 @@ void LevelBoards::Build(RuleController::GridGlobal& level, const LevelDef& def) 
         cell->SetNote(p, kids == children.end() ? nullptr : &kids->second);
         cell->SetActivateVisual();
         if (auto* exit = dynamic_cast<BigCellExit*>(cell)) exit->SetDirection();
+        if (auto* portal = dynamic_cast<BigCellPortal*>(cell)) portal->SetDirection();
     }
     for (size_t b = 0; b < built.size(); ++b) {
         const BoardDef& bd = def.boards[b];

@@ -474,6 +474,7 @@ void ReadBoards(const json* boards, LevelDef& def, const BoardCells& cells, cons
                 problems.Error(c->at.field, "column " + std::to_string(c->at.column) + " (cell " +
                                                 CellText(c->at.cell) + "): the ice cell has no count; add it to " +
                                                 path + ".ice");
+        std::set<std::pair<int, int>> described;
         if (const json* portals = f.Get("portals")) {
             if (!portals->is_array()) problems.Error(f.Path("portals"), "must be a list of portals");
             for (size_t i = 0; portals->is_array() && i < portals->size(); ++i) {
@@ -493,7 +494,11 @@ void ReadBoards(const json* boards, LevelDef& def, const BoardCells& cells, cons
                     for (size_t k = 0; q->is_array() && k < q->size(); ++k) {
                         auto e2 = (*q)[k].is_string() ? DS::EnumParse(kColorTypeNames, (*q)[k].get<std::string>())
                                                       : std::nullopt;
-                        if (e2) queue.push_back(*e2);
+                        if (e2 && !colors.HasMaterial(*e2))
+                            problems.Error(fp.Path("colors") + "[" + std::to_string(k) + "]",
+                                           "the colour " + ToString(*e2) +
+                                               " has no entry in the colour table (GameData.Colors)");
+                        else if (e2) queue.push_back(*e2);
                         else problems.Error(fp.Path("colors") + "[" + std::to_string(k) + "]",
                                             "must be one of " + DS::EnumNameList(kColorTypeNames));
                     }
@@ -502,9 +507,21 @@ void ReadBoards(const json* boards, LevelDef& def, const BoardCells& cells, cons
                 if (cell) {
                     cell->facing = facing;
                     cell->colors = std::move(queue);
+                    described.insert({cell->cell.x, cell->cell.y});
+                    // Allowed, but its passengers can never leave it.
+                    const Int2 front = cell->cell + ToVec(facing);
+                    if (!at.count({front.x, front.y}) && !rails.count({front.x, front.y}))
+                        problems.Warning(fp.Path("facing"), "(portal at cell " + CellText(cell->cell) + "): there is no "
+                                                                "cell on its " + ToString(facing) + " side, at " +
+                                                                CellText(front) + "; its passengers stay in the portal");
                 }
             }
         }
+        for (const MapCell* c : groups[b])
+            if (c->ch == '@' && !described.count({c->at.cell.x, c->at.cell.y}))
+                problems.Warning(c->at.field, "column " + std::to_string(c->at.column) + " (cell " +
+                                                  CellText(c->at.cell) + "): the portal has no entry in " + path +
+                                                  ".portals; it releases nobody");
         if (const json* points = f.Get("checkpoints")) {
             if (!points->is_array()) problems.Error(f.Path("checkpoints"), "must be a list of cells [x, y]");
             for (size_t i = 0; points->is_array() && i < points->size(); ++i)

@@ -49,7 +49,7 @@ TEST_F(GamePlayControllerTest, TheLevelStartSetsUpThePlayAndReportsIt) {
 
     // The camera fits the grid's width; the play area follows the camera's size.
     const float s = Camera::main()->orthographicSize();
-    EXPECT_NEAR(gp.areaCollider->transform().position().z, -72 / s, 1e-4);
+    EXPECT_NEAR(gp.areaCollider->transform().position().z, gp.baseZ / (s / gp.baseSize), 1e-4);
     EXPECT_FALSE(gp.IsEndGame());
 }
 

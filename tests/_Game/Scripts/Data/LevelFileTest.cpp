@@ -277,3 +277,47 @@ TEST(LevelFileBoards, BrokenBoardsAreRefusedNamingFileFieldAndCell) {
 
 }  // namespace
 }  // namespace Game::Scripts::Data
+
+namespace Game::Scripts::Data {
+namespace {
+
+TEST(LevelFileBoards, PortalsThatReleaseNobodyOrCannotSlideLoadWithAWarning) {
+    struct Case {
+        const char* what;
+        std::function<void(json&)> edit;
+        const char* warning;
+    };
+    const std::vector<Case> cases = {
+        {"facing off the map", [](json& j) { j["boards"][1]["portals"][0]["facing"] = "Right"; },
+         "boards.json: field \"boards[1].portals[0].facing\" (portal at cell (3, 1)): there is no cell on its Right "
+         "side, at (4, 1); its passengers stay in the portal"},
+        {"facing an empty map cell", [](json& j) { j["boards"][1]["portals"][0]["facing"] = "Down"; },
+         "(portal at cell (3, 1)): there is no cell on its Down side, at (3, 0)"},
+        {"without an entry", [](json& j) { j["boards"][1].erase("portals"); },
+         "boards.json: field \"map[1]\" column 7 (cell (3, 1)): the portal has no entry in boards[1].portals; it "
+         "releases nobody"},
+    };
+    const DataColor colours = AllColours();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        json doc = BoardLevel();
+        c.edit(doc);
+        auto r = LevelFile::Parse(doc, "levels/boards", "boards.json", &colours);
+        EXPECT_TRUE(r.def) << Joined(r.errors);
+        EXPECT_NE(Joined(r.warnings).find(c.warning), std::string::npos) << Joined(r.warnings);
+    }
+}
+
+TEST(LevelFileBoards, APortalQueueOfAColourWithoutAnEntryIsRefused) {
+    DataColor colours = AllColours();
+    colours.materialColors.erase(ColorType::Blue);
+    auto r = LevelFile::Parse(BoardLevel(), "levels/boards", "boards.json", &colours);
+    EXPECT_FALSE(r.def);
+    EXPECT_NE(Joined(r.errors).find("field \"boards[1].portals[0].colors[1]\" the colour Blue has no entry in the "
+                                    "colour table"),
+              std::string::npos)
+        << Joined(r.errors);
+}
+
+}  // namespace
+}  // namespace Game::Scripts::Data

@@ -1,0 +1,8 @@
+namespace Varno::Localization::Scripts
+{
+    enum class LanguageID
+    {
+        Start,
+        Start,
+    };
+}
