@@ -111,16 +111,24 @@ platform::Prefab PortalPassenger(float size) {
     return platform::Prefab("Passenger", [size](GameObject& root) { FillPassenger(root, ColorType::None, false, size); });
 }
 
-/// A portal train on its rail cell: a dark pad with a bright mouth on the side its trains leave by.
+/// A portal train on its rail cell: a dark pad under a frame that stands above the cars, with a
+/// bright mouth on the side its trains leave by and its counter on a badge in a back corner.
 BigCell* MakePortalTrain(RuleController::GridGlobal& level, const LevelDef::PortalTrain& def, float cs) {
     auto* portal = MakeCell<BigPortalTrain>(level, def.cell);
     portal->SetRail(true);
+    const Color frame = Color::FromBytes(40, 110, 120);
     GameObject* model = Part("Portal", portal->transform(), {0, 0.015f * cs, 0}, {0.96f * cs, 0.03f * cs, 0.96f * cs},
-                             "Portal train", Color::FromBytes(40, 110, 120));
-    Part("Mouth", model->transform(), {0.43f * cs, 0.01f * cs, 0}, {0.1f * cs, 0.04f * cs, 0.9f * cs},
-         "Portal train mouth", Color::FromBytes(150, 240, 235));
-    Component::CountBlock* counter = Counter(model->transform(), cs);
-    counter->transform().setLocalPosition({0, 0.9f * cs, 0});
+                             "Portal train", frame);
+    const float top = 0.62f * cs;
+    Part("Frame back", model->transform(), {-0.44f * cs, top, 0}, {0.08f * cs, 0.06f * cs, 0.96f * cs}, "Portal train", frame);
+    Part("Frame left", model->transform(), {0, top, 0.44f * cs}, {0.96f * cs, 0.06f * cs, 0.08f * cs}, "Portal train", frame);
+    Part("Frame right", model->transform(), {0, top, -0.44f * cs}, {0.96f * cs, 0.06f * cs, 0.08f * cs}, "Portal train", frame);
+    Part("Mouth", model->transform(), {0.44f * cs, top, 0}, {0.08f * cs, 0.06f * cs, 0.96f * cs}, "Portal train mouth",
+         Color::FromBytes(150, 240, 235));
+    GameObject* badge = Part("Badge", model->transform(), {-0.27f * cs, top + 0.02f * cs, 0.27f * cs},
+                             {0.42f * cs, 0.02f * cs, 0.42f * cs}, "Portal train", frame);
+    Component::CountBlock* counter = Counter(badge->transform(), cs);
+    counter->transform().setLocalPosition({0, 0.05f * cs, 0});
     portal->SetParts(&model->transform(), counter);
     portal->Author(def.facing, def.colors);
     return portal;

@@ -71,10 +71,18 @@ void BigCellPortal::SpawnCharacter() {
 BigCell* BigCellPortal::GetBigCellNeighbours() const {
     CellBase* link = nullptr;
     switch (moveDirection) {
-        case MoveDirection::Up: link = nodeUp.get(); break;
-        case MoveDirection::Down: link = nodeDown.get(); break;
-        case MoveDirection::Left: link = nodeLeft.get(); break;
-        case MoveDirection::Right: link = nodeRight.get(); break;
+        case MoveDirection::Up:
+            link = nodeUp.get();
+            break;
+        case MoveDirection::Down:
+            link = nodeDown.get();
+            break;
+        case MoveDirection::Left:
+            link = nodeLeft.get();
+            break;
+        case MoveDirection::Right:
+            link = nodeRight.get();
+            break;
     }
     return dynamic_cast<BigCell*>(link);
 }
@@ -108,7 +116,8 @@ void BigCellPortal::CheckMove() {
         p->transform().setLocalScale(Vec3::one());
         platform::Tweens::Kill(p);
         Board* b = board.get();
-        const std::pair<bool, platform::Int2> known = b ? b->GetCellPosition(cell) : std::pair<bool, platform::Int2>{};
+        const std::pair<bool, platform::Int2> known =
+            b ? b->GetCellPosition(cell) : std::pair<bool, platform::Int2>{};
         if (!known.first) continue;
         const platform::Int2 pos = known.second;
         const float distance = p->transform().localPosition().magnitude();
@@ -150,10 +159,18 @@ void BigCellPortal::SetDirection() {
     if (!model) return;
     float yaw = 0;
     switch (moveDirection) {
-        case MoveDirection::Up: yaw = -90; break;
-        case MoveDirection::Down: yaw = 90; break;
-        case MoveDirection::Left: yaw = 180; break;
-        case MoveDirection::Right: yaw = 0; break;
+        case MoveDirection::Up:
+            yaw = -90;
+            break;
+        case MoveDirection::Down:
+            yaw = 90;
+            break;
+        case MoveDirection::Left:
+            yaw = 180;
+            break;
+        case MoveDirection::Right:
+            yaw = 0;
+            break;
     }
     model->setRotation(platform::Quat::Euler(0, yaw, 0));
 }

@@ -38,7 +38,9 @@ public:
     Scripts::Component::CountBlock* CountBlock() const;
     Board* BoardPortal() const;
     /// The group waiting in the portal (or sliding out of it).
-    const std::vector<platform::Ref<GamePlay::Character>>& CharactersPortal() const { return charactersPortal; }
+    const std::vector<platform::Ref<GamePlay::Character>>& CharactersPortal() const {
+        return charactersPortal;
+    }
     /// A group is sliding over.
     bool IsRun() const { return _isRun; }
 

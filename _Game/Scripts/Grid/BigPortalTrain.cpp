@@ -47,8 +47,10 @@ void BigPortalTrain::Start() {
 void BigPortalTrain::Update() {
     RuleController::GridGlobal* level = _global.get();
     if (!level) return;
-    if (train) {
-        if (!IsCheck()) return;
+    if (Train* t = train.get()) {
+        // Cleared where it was released, it has left the level once it has hopped off.
+        const bool gone = t->IsClear && !t->gameObject().activeSelf();
+        if (!gone && !IsCheck()) return;
         train = nullptr;
     }
     if (level->HasTrain(girdPosTrain)) return;
@@ -81,8 +83,8 @@ void BigPortalTrain::SpawnCharacter() {
     def.head = girdPosTrain;
     // The head keeps its template's own turn; the train object's rotation gives the facing.
     def.facing = MoveDirection::Up;
-    platform::GameObject* o =
-        TrainTemplate::Make(def, level->CellSize()).Instantiate(posTrain, RotationFor(moveDirection), &level->transform());
+    platform::GameObject* o = TrainTemplate::Make(def, level->CellSize())
+                                  .Instantiate(posTrain, RotationFor(moveDirection), &level->transform());
     Train* made = o ? o->GetComponent<Train>() : nullptr;
     if (!made) return;
     train = made;
@@ -101,11 +103,20 @@ Quat BigPortalTrain::RotationFor(MoveDirection direction) {
     constexpr float pi = std::numbers::pi_v<float>;
     float angle = 0;
     switch (direction) {
-        case MoveDirection::Up: angle = 0; break;
-        case MoveDirection::Down: angle = pi; break;
-        case MoveDirection::Left: angle = -pi / 2; break;
-        case MoveDirection::Right: angle = pi / 2; break;
-        default: return Quat::identity();
+        case MoveDirection::Up:
+            angle = 0;
+            break;
+        case MoveDirection::Down:
+            angle = pi;
+            break;
+        case MoveDirection::Left:
+            angle = -pi / 2;
+            break;
+        case MoveDirection::Right:
+            angle = pi / 2;
+            break;
+        default:
+            return Quat::identity();
     }
     return Quat::AngleAxis(angle * 180 / pi, Vec3::up());
 }
@@ -115,10 +126,18 @@ void BigPortalTrain::SetDirection() {
     if (!model) return;
     float yaw = 0;
     switch (moveDirection) {
-        case MoveDirection::Up: yaw = -90; break;
-        case MoveDirection::Down: yaw = 90; break;
-        case MoveDirection::Left: yaw = 180; break;
-        case MoveDirection::Right: yaw = 0; break;
+        case MoveDirection::Up:
+            yaw = -90;
+            break;
+        case MoveDirection::Down:
+            yaw = 90;
+            break;
+        case MoveDirection::Left:
+            yaw = 180;
+            break;
+        case MoveDirection::Right:
+            yaw = 0;
+            break;
     }
     model->setRotation(Quat::Euler(0, yaw, 0));
 }

@@ -4,6 +4,7 @@
 
 #include "_Game/Scripts/Controller/GamePlayController.h"
 #include "_Game/Scripts/GamePlay/Character.h"
+#include "_Game/Scripts/Grid/BigPortalTrain.h"
 #include "_Game/Scripts/Grid/Board.h"
 #include "_Game/Scripts/Grid/BoardController.h"
 #include "_Game/Scripts/Train.h"
@@ -86,6 +87,11 @@ Train* GridGlobal::AuthorTrain(const TrainDef& def) {
 void GridGlobal::CheckWin() {
     for (const auto& t : trains)
         if (t && !t->IsClear) return;
+    // The trains a portal has still to release are the level's too.
+    for (const PlacedTile& entry : placedTileList())
+        if (const platform::GameObject* tile = entry.tile.get())
+            if (const auto* portal = tile->GetComponent<Grid::BigPortalTrain>(); portal && !portal->Colors().empty())
+                return;
     if (auto* controller = Controller()) controller->OnWin();
 }
 

@@ -59,7 +59,8 @@ public:
     void RemoveTrain(Train* train);
     /// Takes a passenger off the lists of its board.
     void RemoveCharacter(GamePlay::Character* character);
-    /// Wins the level through the game-play controller once every registered train is cleared.
+    /// Wins the level through the game-play controller once every registered train is cleared and
+    /// no portal train has a train still to release.
     void CheckWin();
 
     // ---- Authoring (with GridBase's): call while the level is built, before it wakes. ----

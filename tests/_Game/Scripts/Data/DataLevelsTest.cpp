@@ -118,7 +118,7 @@ namespace {
 TEST_F(DataLevelsTest, TheShippedLevelsAllLoadCleanly) {
     UseShippedAssets();
     DataLevels& list = DataLevels::Instance();
-    EXPECT_EQ(list.TotalLevel(), 5);
+    EXPECT_EQ(list.TotalLevel(), 8);
     EXPECT_EQ(Errors(), 0);
     EXPECT_EQ(Warnings(), 0);
     for (int i = 0; i < list.TotalLevel(); ++i)

@@ -1,5 +1,3 @@
-#include "_Game/Scripts/Grid/BigCellPortal.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 #include "_Game/BoardFixture.h"
 #include "_Game/Scripts/Component/CountBlock.h"
 #include "_Game/Scripts/GamePlay/Character.h"
+#include "_Game/Scripts/Grid/BigCellPortal.h"
 #include "_Game/Scripts/Grid/SmallCell.h"
 #include "_Game/Scripts/Grid/WoodenBox.h"
 #include "_Game/Scripts/Train.h"
@@ -30,10 +29,12 @@ std::string Level(const std::string& facing, const std::string& colors, const st
     std::string drawing;
     for (const auto& row : passengers) drawing += (drawing.empty() ? "\"" : ", \"") + row + "\"";
     return R"({ "ConfigTime": 1, "map": [ ". # @ .", ". v # .", "= A = =" ],
-                "trains": [ { "id": "A", "facing": "Right", )" + train + R"( } ],
-                "boards": [ { "smallCells": 2, "passengers": [ )" + drawing + R"( ],
-                              "portals": [ { "cell": [2, 2], "facing": ")" + facing + R"(", "colors": )" + colors +
-           " } ] } ] }";
+                "trains": [ { "id": "A", "facing": "Right", )" +
+           train + R"( } ],
+                "boards": [ { "smallCells": 2, "passengers": [ )" +
+           drawing + R"( ],
+                              "portals": [ { "cell": [2, 2], "facing": ")" +
+           facing + R"(", "colors": )" + colors + " } ] } ] }";
 }
 
 class BigCellPortalTest : public testing::BoardFixture {
@@ -216,8 +217,10 @@ TEST_F(BigCellPortalTest, TheLevelCanGoWhileAGroupSlides) {
         Load(Level("Left", R"(["Red", "Blue", "Green"])", R"("color": "Red", "configCountBody": 1)"));
         Step(immediate ? 2 : 5);
         ASSERT_TRUE(Portal().IsRun());
-        if (immediate) platform::GameObject::DestroyImmediate(&level().gameObject());
-        else platform::GameObject::Destroy(&level().gameObject());
+        if (immediate)
+            platform::GameObject::DestroyImmediate(&level().gameObject());
+        else
+            platform::GameObject::Destroy(&level().gameObject());
         Step(30);
     }
 }

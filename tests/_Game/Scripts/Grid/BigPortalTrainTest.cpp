@@ -1,5 +1,3 @@
-#include "_Game/Scripts/Grid/BigPortalTrain.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,12 +6,16 @@
 #include "_Game/BoardFixture.h"
 #include "_Game/PlayFixture.h"
 #include "_Game/Scripts/Component/CountBlock.h"
+#include "_Game/Scripts/Data/DataColor.h"
+#include "_Game/Scripts/Grid/BigPortalTrain.h"
 #include "_Game/Scripts/Train.h"
 #include "_Game/Scripts/TrainBody.h"
+#include "_Game/Scripts/TrainDef.h"
 #include "_Game/Scripts/TrainHead.h"
 #include "_Game/Scripts/TrainSegment.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Material.h"
 
 namespace Game::Scripts::Grid {
 namespace {
@@ -27,12 +29,15 @@ std::string Level(const std::string& colors, const std::string& trains = "",
     std::string rows;
     for (const auto& row : map) rows += (rows.empty() ? "\"" : ", \"") + row + "\"";
     return R"({ "ConfigTime": 1, "map": [ )" + rows + R"( ], "trains": [ )" + trains + R"( ],
-                "portalTrains": [ { "cell": [4, 0], "facing": "Left", "colors": )" + colors + " } ] }";
+                "portalTrains": [ { "cell": [4, 0], "facing": "Left", "colors": )" +
+           colors + " } ] }";
 }
 
 class BigPortalTrainTest : public testing::BoardFixture {
 protected:
-    BigPortalTrain& Portal(Int2 cell = {4, 0}) { return *dynamic_cast<BigPortalTrain*>(level().GetCell(cell)); }
+    BigPortalTrain& Portal(Int2 cell = {4, 0}) {
+        return *dynamic_cast<BigPortalTrain*>(level().GetCell(cell));
+    }
     static std::vector<Int2> Cells(const Train& t) {
         std::vector<Int2> out;
         for (const auto& car : t.All()) out.push_back(car->GridPos());
@@ -146,8 +151,10 @@ TEST_F(BigPortalTrainTest, AReleasedHeadLooksTheWayThePortalFacesWithItsBodyCarO
         const char* facing;
         Int2 step;
     };
-    const std::vector<Case> cases = {
-        {{2, 3}, "Down", {0, -1}}, {{2, 1}, "Up", {0, 1}}, {{3, 2}, "Left", {-1, 0}}, {{1, 2}, "Right", {1, 0}}};
+    const std::vector<Case> cases = {{{2, 3}, "Down", {0, -1}},
+                                     {{2, 1}, "Up", {0, 1}},
+                                     {{3, 2}, "Left", {-1, 0}},
+                                     {{1, 2}, "Right", {1, 0}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.facing);
         std::string rows;
@@ -160,7 +167,8 @@ TEST_F(BigPortalTrainTest, AReleasedHeadLooksTheWayThePortalFacesWithItsBodyCarO
         Train& t = train(0);
         EXPECT_EQ(t.Head()->GetGridDirection(), c.step);
         EXPECT_EQ(Cells(t), (std::vector<Int2>{{2, 2}, c.cell}));
-        const platform::Vec3 forward = BigPortalTrain::RotationFor(Portal(c.cell).Direction()) * platform::Vec3::forward();
+        const platform::Vec3 forward =
+            BigPortalTrain::RotationFor(Portal(c.cell).Direction()) * platform::Vec3::forward();
         EXPECT_NEAR(forward.x, static_cast<float>(c.step.x), 1e-5f);
         EXPECT_NEAR(forward.z, static_cast<float>(c.step.y), 1e-5f);
         platform::GameObject::DestroyImmediate(&level().gameObject());
@@ -191,8 +199,9 @@ TEST_F(BigPortalTrainTest, TheLevelCanGoBetweenReleasesOrInTheFrameOfARelease) {
 class BigPortalTrainPlayTest : public testing::PlayFixture {};
 
 TEST_F(BigPortalTrainPlayTest, EveryReleasedTrainsBodyCarsCountAgainstTheLevelsLimit) {
-    Levels({Grid::Level(R"(["Red", "Blue"])", R"({ "id": "A", "color": "Green", "facing": "Right", "configCountBody": 2 })",
-                  {"= A = . .", ". . . = .", ". . . = .", "= = = = ="})});
+    Levels({Grid::Level(R"(["Red", "Blue"])",
+                        R"({ "id": "A", "color": "Green", "facing": "Right", "configCountBody": 2 })",
+                        {"= A = . .", ". . . = .", ". . . = .", "= = = = ="})});
     Controller::GamePlayController& gp = Load(1);
     Step();
     auto* level = RuleController::GridGlobal::Instance();
@@ -213,6 +222,39 @@ TEST_F(BigPortalTrainPlayTest, EveryReleasedTrainsBodyCarsCountAgainstTheLevelsL
     Step();  // the blue train sets itself up: its first body car
     EXPECT_EQ(level->Trains()[2]->Bodies().size(), 1u);
     EXPECT_FLOAT_EQ(gp.CurrentCountBody(), before + 1);
+}
+
+TEST_F(BigPortalTrainPlayTest, ATrainClearedOnTheExitCellMakesWayForTheNextAndWinsNothingBeforeIt) {
+    // Templates of one body car with four seats; the red train boards right where it comes out.
+    Data::DataColor table;
+    for (ColorType c : {ColorType::Red, ColorType::Blue}) {
+        table.materialColors[c] = platform::Material::Create(ToString(c));
+        TrainDef def;
+        def.color = c;
+        def.configCountBody = 1;
+        table.trains[c] = def;
+    }
+    Data::DataColor::Use(std::move(table));
+    Levels({R"({ "ConfigTime": 1, "map": [ ". # #", ". v .", "= = =" ],
+                 "portalTrains": [ { "cell": [2, 0], "facing": "Left", "colors": ["Red", "Blue"] } ],
+                 "boards": [ { "smallCells": 2, "passengers": [ "RR ..", "RR ..", ".. ..", ".. .." ] } ] })"});
+    Controller::GamePlayController& gp = Load(1);
+    Step();
+    auto* level = RuleController::GridGlobal::Instance();
+    ASSERT_EQ(level->Trains().size(), 1u);
+    platform::Ref<Train> red(level->Trains()[0].get());
+    for (int i = 0; i < 600 && red->gameObject().activeSelf(); ++i) Step();
+    ASSERT_TRUE(red->IsClear);
+    ASSERT_FALSE(red->gameObject().activeSelf());
+    EXPECT_EQ(gp.ending(), Controller::GamePlayController::Ending::None);  // the blue train is still to come
+    Step(2);
+    ASSERT_EQ(level->Trains().size(), 1u);
+    Train& blue = *level->Trains()[0];
+    EXPECT_EQ(blue.ColorType(), ColorType::Blue);
+    EXPECT_EQ(blue.Head()->GridPos(), Int2(1, 0));
+    Step(60);
+    EXPECT_EQ(gp.ending(), Controller::GamePlayController::Ending::None);
+    Data::DataColor::Unload();
 }
 
 }  // namespace
