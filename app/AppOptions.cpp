@@ -44,6 +44,13 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             out = args[++i];
             return true;
         };
+        // An empty name would quietly mean the default (or nothing): a folder or file nobody asked for.
+        auto named = [&](std::string& out, const char* what) {
+            if (!value(out)) return false;
+            if (!out.empty()) return true;
+            error = a + " takes " + what + ", not an empty text";
+            return false;
+        };
         std::string v;
         if (a == "--headless") {
             o.headless = true;
@@ -63,16 +70,11 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             }
             o.seedGiven = true;
         } else if (a == "--data-dir") {
-            if (!value(o.dataDir)) return std::nullopt;
-            // An empty folder would quietly mean the default one: progress saved where nobody asked.
-            if (o.dataDir.empty()) {
-                error = "--data-dir takes a folder, not an empty text";
-                return std::nullopt;
-            }
+            if (!named(o.dataDir, "a folder")) return std::nullopt;
         } else if (a == "--assets") {
-            if (!value(o.assetsDir)) return std::nullopt;
+            if (!named(o.assetsDir, "a folder")) return std::nullopt;
         } else if (a == "--log-file") {
-            if (!value(o.logFile)) return std::nullopt;
+            if (!named(o.logFile, "a file")) return std::nullopt;
         } else if (a == "--window") {
             if (!value(v)) return std::nullopt;
             size_t x = v.find('x');
@@ -84,13 +86,9 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
         } else if (a == "--scene") {
-            if (!value(o.scene)) return std::nullopt;
-            if (o.scene.empty()) {
-                error = "--scene takes a scene name, not an empty text";
-                return std::nullopt;
-            }
+            if (!named(o.scene, "a scene name")) return std::nullopt;
         } else if (a == "--screenshot") {
-            if (!value(o.screenshot)) return std::nullopt;
+            if (!named(o.screenshot, "a file")) return std::nullopt;
         } else if (a == "--level") {
             if (!value(v)) return std::nullopt;
             if (!ParseNumber(v, o.level) || o.level < 1) {
@@ -98,7 +96,7 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
         } else if (a == "--script") {
-            if (!value(o.script)) return std::nullopt;
+            if (!named(o.script, "a file")) return std::nullopt;
         } else if (a == "--until-idle") {
             o.untilIdle = true;
         } else {
