@@ -10,13 +10,17 @@
 #include "_Game/Scripts/RuleController/GridGlobal.h"
 #include "_Game/Scripts/Train.h"
 #include "_Game/Scripts/TrainBody.h"
+#include "_Game/Scripts/TrainBodyAnim.h"
 #include "_Game/Scripts/TrainDef.h"
 #include "_Game/Scripts/TrainHead.h"
+#include "_Game/Scripts/TrainHeadAnim.h"
 #include "_Game/Scripts/TrainInputController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Quat.h"
+#include "_Varno/Utilities/VString.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Animator.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shape.h"
@@ -63,12 +67,59 @@ platform::WorldText* Counter(const char* name, Transform& parent, Vec3 localPosi
     return text;
 }
 
+/// The car's animator on its model: resting, the bumps (short, each ending where it began), and
+/// for a head the held front pose with its own side bumps and the way back. Offsets are in the
+/// car's axes: x to its right, z ahead.
+platform::Animator* CarAnimator(Transform& visual, float cs, bool head) {
+    using VString = Varno::Utilities::VString;
+    using Motion = platform::AnimatorMotion;
+    auto* animator = visual.gameObject().AddComponent<platform::Animator>();
+    animator->AddState("Idle", 1, true);
+    animator->AddBool(VString::ANIM_HEAD_MOVING);
+    constexpr float kBump = 0.35f;
+    auto bump = [cs](Vec3 offset, Vec3 scale, float yaw) {
+        Motion m;
+        m.swing.offset = offset * cs;
+        m.swing.scale = scale;
+        m.swing.euler = {0, yaw, 0};
+        return m;
+    };
+    const Motion right = bump({-0.12f, 0, 0}, {0.85f, 1, 1}, -8);  // struck on the right: away to the left
+    const Motion left = bump({0.12f, 0, 0}, {0.85f, 1, 1}, 8);
+    Motion front = bump({0, 0, -0.12f}, {1, 1, 0.82f}, 0);
+    const Motion back = bump({0, 0, 0.12f}, {1, 1, 0.82f}, 0);
+    animator->AddState(VString::ANIM_HEAD_STABBED_R, kBump, false, right);
+    animator->AddState(VString::ANIM_HEAD_STABBED_L, kBump, false, left);
+    animator->AddState(VString::ANIM_HEAD_STABBED_BACK, kBump, false, back);
+    if (!head) {
+        animator->AddState(VString::ANIM_HEAD_STABBED_FONT, kBump, false, front);
+        return animator;
+    }
+    // The head stays pushed back and squashed after a front bump until it comes back.
+    Motion::Pose held;
+    held.offset = Vec3{0, 0, -0.07f} * cs;
+    held.scale = {1, 1, 0.88f};
+    front.to = held;
+    Motion frontRight = right, frontLeft = left, comeBack;
+    frontRight.from = frontRight.to = held;
+    frontLeft.from = frontLeft.to = held;
+    comeBack.from = held;
+    animator->AddState(VString::ANIM_HEAD_STABBED_FONT, kBump, false, front);
+    animator->AddState(VString::ANIM_HEAD_STABBED_FONT_R, kBump, false, frontRight);
+    animator->AddState(VString::ANIM_HEAD_STABBED_FONT_L, kBump, false, frontLeft);
+    animator->AddState(VString::ANIM_HEAD_COME_BACK, 0.3f, false, comeBack);
+    return animator;
+}
+
 /// Ice block with its counter (shown while the car is locked), rail arrows, and the car's collider.
+/// The collider is the car's pick for drags and its contact trigger: a cell wide and a little longer
+/// than a cell, so cars in line (of the same or another train) overlap, and a car touches the side
+/// of a car on the next rail it faces, but cars side by side on parallel rails do not.
 void CommonParts(TrainSegment& car, Transform& visual, float cs) {
     Transform& root = car.transform();
     auto* pick = car.gameObject().AddComponent<platform::BoxCollider>();
     pick->setIsTrigger(true);
-    pick->setSize({0.8f * cs, 0.6f * cs, 0.9f * cs});
+    pick->setSize({1.0f * cs, 0.6f * cs, 1.04f * cs});
     pick->setCenter({0, 0.3f * cs, 0});
 
     GameObject* ice = Child("Ice", root, {0, 0.3f * cs, 0});
@@ -141,6 +192,7 @@ platform::Prefab TrainTemplate::MakeBody(ColorType color, int seats, float cs) {
         }
         body->SetBodyParts(top, topFake, holder, std::move(seatList));
         CommonParts(*body, visual->transform(), cs);
+        root.AddComponent<TrainBodyAnim>()->SetParts(body, CarAnimator(visual->transform(), cs, false));
     });
 }
 
@@ -163,6 +215,7 @@ platform::Prefab TrainTemplate::Make(const TrainDef& def, float cs) {
              Color::Lerp(ColorOf(def.color), Color::black(), 0.4f));
         head->SetCountCharacter(Counter("CountCharacter", h, {0, 0.8f * cs, 0}, cs));
         CommonParts(*head, visual->transform(), cs);
+        headObject->AddComponent<TrainHeadAnim>()->SetParts(head, CarAnimator(visual->transform(), cs, true));
 
         train->Author(def, head, MakeBody(def.color, def.seatsPerBody, cs), input);
     });

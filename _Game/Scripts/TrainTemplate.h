@@ -19,9 +19,9 @@ struct TrainDef;
 ///
 /// Object tree of a train (names as built):
 ///   Train <colour> [Train, TrainInputController]
-///     Head [TrainHead, trigger BoxCollider]: Visual (with Front), Ice (with CountIce), CountCharacter,
+///     Head [TrainHead, trigger BoxCollider, TrainHeadAnim]: Visual [Animator] (with Front), Ice (with CountIce), CountCharacter,
 ///         RailVisual (ArrowUp, ArrowLeft, ArrowRight)
-///     Body [TrainBody, trigger BoxCollider], made by the train: Visual, Top, TopFake,
+///     Body [TrainBody, trigger BoxCollider, TrainBodyAnim], made by the train: Visual [Animator], Top, TopFake,
 ///         Seats (Seat 0 …), Ice (with CountIce), RailVisual (arrows)
 class TrainTemplate {
 public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/GameObject.h"
 #include "platform/io/Log.h"
@@ -9,12 +10,14 @@
 
 namespace platform {
 
-void Animator::AddState(std::string name, float length, bool loop) {
+void Animator::AddState(std::string name, float length, bool loop) { AddState(std::move(name), length, loop, {}); }
+
+void Animator::AddState(std::string name, float length, bool loop, const AnimatorMotion& motion) {
     if (FindState(name)) {
         Log::Warning("Animator on \"" + gameObject().name() + "\": state \"" + name + "\" added twice; the first stays");
         return;
     }
-    states_.push_back({std::move(name), length > 0 ? length : 0, loop});
+    states_.push_back({std::move(name), length > 0 ? length : 0, loop, motion});
     if (current_ < 0 && isActiveAndEnabled()) current_ = 0;
 }
 
@@ -65,6 +68,13 @@ AnimatorStateInfo Animator::GetCurrentStateInfo(int layer) const {
     info.loops = loops_;
     info.normalizedTime = s.length > 0 ? time_ / s.length : 1.0f;
     return info;
+}
+
+AnimatorMotion::Pose Animator::CurrentPose() const {
+    if (current_ < 0) return {};
+    const State& s = states_[current_];
+    if (s.motion.IsStill()) return {};
+    return s.motion.At(s.length > 0 ? time_ / s.length : 1.0f);
 }
 
 void Animator::AddBool(std::string name, bool initial) {

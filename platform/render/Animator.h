@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/render/AnimatorMotion.h"
 
 namespace platform {
 
@@ -29,11 +30,16 @@ struct AnimatorStateInfo {
 class Animator : public Component {
 public:
     void AddState(std::string name, float length, bool loop = false);
+    /// A state with the motion the presentation layer draws it by.
+    void AddState(std::string name, float length, bool loop, const AnimatorMotion& motion);
     bool HasState(int layer, std::string_view name) const;
     /// Starts the state from normalizedTime (from its start by default, even when already in it).
     /// Unknown names and layers other than 0 are ignored with a warning.
     void Play(std::string_view name, int layer = 0, float normalizedTime = 0);
     AnimatorStateInfo GetCurrentStateInfo(int layer) const;
+    /// The current state's motion at its normalised time; the rest pose without a current state
+    /// or when the state has no motion.
+    AnimatorMotion::Pose CurrentPose() const;
 
     float speed() const { return speed_; }
     void setSpeed(float s) { speed_ = s; }
@@ -61,6 +67,7 @@ private:
         std::string name;
         float length;
         bool loop;
+        AnimatorMotion motion;
     };
     struct Param {
         std::string name;

@@ -7,6 +7,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/math/Quat.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -130,8 +131,26 @@ void PaintFace(PaintContext& ctx, const Projector& proj, const Face& face, Color
     if (rim && Extent(pts) >= kRimMinSize) ctx.Outline(pts, kRimPixels, Rim(lit));
 }
 
-bool Animated(const Renderer& r) {
-    return dynamic_cast<const SkinnedMeshRenderer*>(&r) || r.gameObject().GetComponentInParent<Animator>();
+/// The frame moved by an animator's pose, taken in the animator object's own space.
+Frame Posed(const Frame& f, const Frame& a, const AnimatorMotion::Pose& pose) {
+    // The animator's axes inverted (rows of the inverse from cross products; affine, maybe skewed).
+    Vec3 r0 = Vec3::Cross(a.y, a.z), r1 = Vec3::Cross(a.z, a.x), r2 = Vec3::Cross(a.x, a.y);
+    float det = Vec3::Dot(a.x, r0);
+    if (std::fabs(det) < 1e-12f) return f;
+    r0 = r0 / det;
+    r1 = r1 / det;
+    r2 = r2 / det;
+    Quat turn = Quat::Euler(pose.euler);
+    auto vector = [&](Vec3 v) {
+        Vec3 l{Vec3::Dot(r0, v), Vec3::Dot(r1, v), Vec3::Dot(r2, v)};
+        return a.Vector(turn * Vec3::Scale(pose.scale, l));
+    };
+    Frame out = f;
+    out.origin = a.origin + vector(f.origin - a.origin) + a.Vector(pose.offset);
+    out.x = vector(f.x);
+    out.y = vector(f.y);
+    out.z = vector(f.z);
+    return out;
 }
 
 }  // namespace
@@ -190,6 +209,13 @@ void WorldPainter::Draw(PaintContext& ctx, const Camera& camera) {
 void WorldPainter::DrawRenderer(PaintContext& ctx, const Camera& camera, Renderer& r) {
     Projector proj(camera);
     Frame f(r.transform());
+    const Animator* animator = r.gameObject().GetComponentInParent<Animator>();
+    const bool animated = dynamic_cast<const SkinnedMeshRenderer*>(&r) != nullptr;
+    // A bump or a lean: the animator's current pose moves everything under it.
+    if (animator) {
+        AnimatorMotion::Pose pose = animator->CurrentPose();
+        if (!pose.IsRest()) f = Posed(f, Frame(animator->transform()), pose);
+    }
     const Shape& shape = r.shape();
     Color color = r.color();
     PaintContext::Texture texture;
@@ -199,7 +225,7 @@ void WorldPainter::DrawRenderer(PaintContext& ctx, const Camera& camera, Rendere
 
     // The chevron sits on the local top, pointing along local forward.
     auto chevron = [&](float top, float halfX, float halfZ) {
-        if (!Animated(r) || !proj.Faces(f.Vector(Vec3::up()), f.Point({c.x, top, c.z}))) return;
+        if (!animated || !proj.Faces(f.Vector(Vec3::up()), f.Point({c.x, top, c.z}))) return;
         Vec3 tip{c.x, top, c.z + halfZ * 0.75f}, left{c.x - halfX * 0.55f, top, c.z - halfZ * 0.25f},
             notch{c.x, top, c.z + halfZ * 0.15f}, right{c.x + halfX * 0.55f, top, c.z - halfZ * 0.25f};
         Vec2 p[4];

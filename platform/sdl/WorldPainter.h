@@ -14,9 +14,10 @@ class WorldText;
 /// board: ground, cells, rails, trains, passengers), then sortingOrder, then hierarchy order, so
 /// equal cases never swap between frames. Boxes and cylinders show their faces that turn towards
 /// the camera, lit from above, with a darker rim; quads and discs are flat and two-sided. A second
-/// material fills the inner panel of the faces (an exit's selected look). Animated things (skinned
-/// renderers, objects under an animator) carry a chevron on top pointing along their forward, so a
-/// head's facing reads at a glance.
+/// material fills the inner panel of the faces (an exit's selected look). Skinned renderers (the
+/// passengers) carry a chevron on top pointing along their forward, so a facing reads at a glance.
+/// Everything under an animator is drawn in the current state's pose (AnimatorMotion at its
+/// normalised time), taken in the animator object's space: a car's bump leans and squashes it.
 class WorldPainter {
 public:
     static void Draw(PaintContext& ctx, const Camera& camera);

@@ -24,6 +24,7 @@
 #include "platform/core/Prefab.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Quat.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -122,6 +123,14 @@ BigCell* MakeBoardCell(RuleController::GridGlobal& level, const BoardDef::Cell& 
             renderer->setSharedMaterials({renderer->material(), off});
             exit->SetParts(&gate->transform(), {renderer}, Look("Gate on", Color::FromBytes(250, 220, 90)), off);
             exit->SetMoveDirection(def.facing);
+            // The gate's trigger straddles the edge it opens onto, reaching a quarter cell into the
+            // rail cell: a car standing or passing there lights it, a car on the next rail cell not.
+            const bool alongX = def.facing == MoveDirection::Left || def.facing == MoveDirection::Right;
+            const Int2 out = ToVec(def.facing);
+            auto* trigger = exit->gameObject().AddComponent<platform::BoxCollider>();
+            trigger->setIsTrigger(true);
+            trigger->setCenter({0.5f * cs * static_cast<float>(out.x), 0.1f * cs, 0.5f * cs * static_cast<float>(out.y)});
+            trigger->setSize(alongX ? Vec3{0.5f * cs, 0.2f * cs, 0.9f * cs} : Vec3{0.9f * cs, 0.2f * cs, 0.5f * cs});
             cell = exit;
             break;
         }

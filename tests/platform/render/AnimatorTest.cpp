@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/WorldFixture.h"
 
 namespace platform {
@@ -107,6 +109,46 @@ TEST_F(AnimatorTest, StatesParametersAndBadNames) {
     Animator* empty = Make("Empty")->AddComponent<Animator>();
     EXPECT_FALSE(empty->GetCurrentStateInfo(0).IsName(""));
     EXPECT_EQ(empty->GetCurrentStateInfo(0).length, 0);
+}
+
+TEST_F(AnimatorTest, AStatesMotionGivesThePoseAtItsNormalisedTime) {
+    Animator* a = Make("Car")->AddComponent<Animator>();
+    AnimatorMotion bump;
+    bump.swing.offset = {-0.2f, 0, 0};
+    bump.swing.scale = {0.8f, 1, 1};
+    AnimatorMotion lean;
+    lean.to.euler = {0, 0, 10};
+    lean.swing.offset = {0, 0.1f, 0};
+    a->AddState("Idle", 1, true);
+    a->AddState("Bump", 0.4f, false, bump);
+    a->AddState("Lean", 0.5f, false, lean);
+    EXPECT_TRUE(a->CurrentPose().IsRest()) << "a state without motion";
+
+    struct Case {
+        const char* state;
+        float seconds;
+        Vec3 offset, euler, scale;
+    } cases[] = {
+        {"Bump", 0, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+        {"Bump", 0.2f, {-0.2f, 0, 0}, {0, 0, 0}, {0.8f, 1, 1}},  // fullest halfway
+        {"Bump", 0.4f, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}},          // back where it began
+        {"Bump", 2, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}},             // and stays
+        {"Lean", 0.25f, {0, 0.1f, 0}, {0, 0, 5}, {1, 1, 1}},
+        {"Lean", 3, {0, 0, 0}, {0, 0, 10}, {1, 1, 1}},  // a held end pose
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.state) + " after " + std::to_string(c.seconds));
+        a->Play(c.state);
+        a->Update(c.seconds);
+        AnimatorMotion::Pose p = a->CurrentPose();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR((&p.offset.x)[i], (&c.offset.x)[i], 1e-5f);
+            EXPECT_NEAR((&p.euler.x)[i], (&c.euler.x)[i], 1e-4f);
+            EXPECT_NEAR((&p.scale.x)[i], (&c.scale.x)[i], 1e-5f);
+        }
+    }
+    a->SetEnabled(false);
+    EXPECT_TRUE(a->CurrentPose().IsRest()) << "no current state";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
+#include "platform/render/Animator.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/WorldText.h"
 #include "platform/sdl/PaintFixture.h"
@@ -63,6 +65,44 @@ TEST_F(WorldPainterTest, YawTurnsTheFacingMark) {
         Render();
         EXPECT_NE(At(c.towardX, c.towardY), Bytes(Color::red())) << "the mark is ahead";
         EXPECT_EQ(At(c.awayX, c.awayY), Bytes(Color::red())) << "nothing behind";
+    }
+}
+
+TEST_F(WorldPainterTest, AnAnimatorsPoseMovesWhatIsUnderIt) {
+    // 20 pixels a unit; a 2 x 2 car at the centre under an animator on its parent, turned by yaw.
+    Resize(200, 200);
+    TopDownCamera(5);
+    GameObject* car = Make("Car");
+    auto* animator = car->AddComponent<Animator>();
+    AnimatorMotion shove;
+    shove.swing.offset = {1, 0, 0};  // a unit to the car's right, halfway through
+    AnimatorMotion squash;
+    squash.swing.scale = {0.5f, 1, 1};
+    animator->AddState("Idle", 1, true);
+    animator->AddState("Shove", 0.4f, false, shove);
+    animator->AddState("Squash", 0.4f, false, squash);
+    auto* body = Thing("Visual", Shape::Box({2, 0.5f, 2}), {0, 0, 0}, Color::red());
+    body->transform().SetParent(&car->transform(), false);
+    struct Case {
+        const char* state;
+        float yaw;
+        int redX, redY, clearX, clearY;  // a pixel the pose covers, and one it leaves
+    } cases[] = {
+        {"Shove", 0, 125, 100, 85, 100},   // to screen right
+        {"Shove", 90, 100, 125, 100, 85},  // the car looks along +X: its right is screen down
+        {"Squash", 0, 100, 84, 85, 100},   // half as wide, as long
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.state) + " at yaw " + std::to_string(c.yaw));
+        car->transform().setRotation(Quat::Euler(0, c.yaw, 0));
+        animator->Play(c.state);
+        animator->Update(0.2f);
+        Render();
+        EXPECT_EQ(At(c.redX, c.redY), Bytes(Color::red()));
+        EXPECT_EQ(At(c.clearX, c.clearY), Bytes(kBackground));
+        animator->Update(0.2f);  // over: back at rest
+        Render();
+        EXPECT_EQ(At(c.clearX, c.clearY), Bytes(Color::red()));
     }
 }
 
