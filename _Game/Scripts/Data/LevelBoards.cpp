@@ -15,6 +15,7 @@
 #include "_Game/Scripts/Grid/BigCellExit.h"
 #include "_Game/Scripts/Grid/BigCellIce.h"
 #include "_Game/Scripts/Grid/BigCellPortal.h"
+#include "_Game/Scripts/Grid/BigPortalTrain.h"
 #include "_Game/Scripts/Grid/Board.h"
 #include "_Game/Scripts/Grid/BoardController.h"
 #include "_Game/Scripts/Grid/SmallCell.h"
@@ -110,6 +111,21 @@ platform::Prefab PortalPassenger(float size) {
     return platform::Prefab("Passenger", [size](GameObject& root) { FillPassenger(root, ColorType::None, false, size); });
 }
 
+/// A portal train on its rail cell: a dark pad with a bright mouth on the side its trains leave by.
+BigCell* MakePortalTrain(RuleController::GridGlobal& level, const LevelDef::PortalTrain& def, float cs) {
+    auto* portal = MakeCell<BigPortalTrain>(level, def.cell);
+    portal->SetRail(true);
+    GameObject* model = Part("Portal", portal->transform(), {0, 0.015f * cs, 0}, {0.96f * cs, 0.03f * cs, 0.96f * cs},
+                             "Portal train", Color::FromBytes(40, 110, 120));
+    Part("Mouth", model->transform(), {0.43f * cs, 0.01f * cs, 0}, {0.1f * cs, 0.04f * cs, 0.9f * cs},
+         "Portal train mouth", Color::FromBytes(150, 240, 235));
+    Component::CountBlock* counter = Counter(model->transform(), cs);
+    counter->transform().setLocalPosition({0, 0.9f * cs, 0});
+    portal->SetParts(&model->transform(), counter);
+    portal->Author(def.facing, def.colors);
+    return portal;
+}
+
 BigCell* MakeBoardCell(RuleController::GridGlobal& level, const BoardDef::Cell& def, float cs, int smallCells) {
     BigCell* cell = nullptr;
     switch (def.kind) {
@@ -168,7 +184,7 @@ BigCell* MakeBoardCell(RuleController::GridGlobal& level, const BoardDef::Cell& 
 }  // namespace
 
 void LevelBoards::Build(RuleController::GridGlobal& level, const LevelDef& def) {
-    if (def.boards.empty()) return;
+    if (def.boards.empty() && def.portalTrains.empty()) return;
     const float cs = level.CellSize();
     auto* controller = level.gameObject().AddComponent<BoardController>();
     Transform& boardsParent = GameObject::Create("Boards", &level.transform())->transform();
@@ -176,6 +192,7 @@ void LevelBoards::Build(RuleController::GridGlobal& level, const LevelDef& def) 
 
     // Every rail and board cell is a big cell of the level grid.
     std::unordered_map<Int2, BigCell*> big;
+    for (const auto& p : def.portalTrains) big[p.cell] = MakePortalTrain(level, p, cs);
     for (Int2 r : def.rails) {
         if (big.count(r)) continue;
         BigCell* rail = MakeCell<BigCell>(level, r);
@@ -255,6 +272,7 @@ void LevelBoards::Build(RuleController::GridGlobal& level, const LevelDef& def) 
         cell->SetActivateVisual();
         if (auto* exit = dynamic_cast<BigCellExit*>(cell)) exit->SetDirection();
         if (auto* portal = dynamic_cast<BigCellPortal*>(cell)) portal->SetDirection();
+        if (auto* portal = dynamic_cast<BigPortalTrain*>(cell)) portal->SetDirection();
     }
     for (size_t b = 0; b < built.size(); ++b) {
         const BoardDef& bd = def.boards[b];

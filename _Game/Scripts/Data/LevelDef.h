@@ -27,6 +27,17 @@ struct LevelDef {
     /// The boards in map order (each board's first cell, top row first).
     std::vector<BoardDef> boards;
 
+    /// A portal train on a rail cell: the side it releases its trains to, and their colours.
+    struct PortalTrain {
+        platform::Int2 cell;
+        MoveDirection facing = MoveDirection::Left;
+        std::vector<ColorType> colors;
+
+        bool operator==(const PortalTrain&) const = default;
+    };
+    /// In authored order.
+    std::vector<PortalTrain> portalTrains;
+
     bool operator==(const LevelDef&) const = default;
 };
 

@@ -42,6 +42,7 @@ public:
         result_.warnings.push_back(file_ + ": field \"" + field + "\" " + text);
     }
     bool any() const { return !result_.errors.empty(); }
+    size_t count() const { return result_.errors.size(); }
 
 private:
     const std::string& file_;
@@ -534,6 +535,74 @@ void ReadBoards(const json* boards, LevelDef& def, const BoardCells& cells, cons
     }
 }
 
+void ReadPortalTrains(const json* list, LevelDef& def, const DataColor& colors, Problems& problems) {
+    if (!list) return;
+    if (!list->is_array()) {
+        problems.Error("portalTrains", "must be a list of { \"cell\": [x, y], \"facing\", \"colors\" }");
+        return;
+    }
+    std::set<std::pair<int, int>> rails, taken;
+    for (Int2 r : def.rails) rails.insert({r.x, r.y});
+    for (size_t i = 0; i < list->size(); ++i) {
+        const std::string path = "portalTrains[" + std::to_string(i) + "]";
+        const json& e = (*list)[i];
+        if (!e.is_object()) {
+            problems.Error(path, "must be an object { \"cell\": [x, y], \"facing\", \"colors\" }");
+            continue;
+        }
+        Fields f(e, path, problems);
+        LevelDef::PortalTrain portal;
+        bool ok = true;
+        if (f.Get("facing")) {
+            const size_t before = problems.count();
+            f.Enum("facing", portal.facing, kMoveDirectionNames);
+            ok = problems.count() == before;
+        }
+        if (const json* q = f.Get("colors")) {
+            if (!q->is_array()) {
+                problems.Error(f.Path("colors"), "must be a list of colours");
+                ok = false;
+            }
+            for (size_t k = 0; q->is_array() && k < q->size(); ++k) {
+                const std::string field = f.Path("colors") + "[" + std::to_string(k) + "]";
+                auto color = (*q)[k].is_string() ? DS::EnumParse(kColorTypeNames, (*q)[k].get<std::string>()) : std::nullopt;
+                if (!color) {
+                    problems.Error(field, "must be one of " + DS::EnumNameList(kColorTypeNames));
+                    ok = false;
+                } else if (!colors.GetTrain(*color)) {
+                    problems.Error(field, "the colour " + ToString(*color) +
+                                              " has no train template in the colour table (GameData.Colors)");
+                    ok = false;
+                } else {
+                    portal.colors.push_back(*color);
+                }
+            }
+        }
+        const json* c = f.Get("cell", true);
+        auto cell = c ? ReadCell(*c, f.Path("cell"), def.gridSize, problems) : std::nullopt;
+        if (!cell || !ok) continue;
+        portal.cell = *cell;
+        const Int2 exit = portal.cell + ToVec(portal.facing);
+        if (!rails.count({cell->x, cell->y})) {
+            problems.Error(f.Path("cell"), "names cell " + CellText(*cell) + ", which is not a rail; a portal train "
+                                           "stands on a rail cell");
+        } else if (!rails.count({exit.x, exit.y})) {
+            problems.Error(f.Path("facing"), "(portal train at cell " + CellText(*cell) + "): it faces " +
+                                                 ToString(portal.facing) + ", but cell " + CellText(exit) +
+                                                 " is not a rail; its trains start there");
+        } else if (auto head = std::find_if(def.trains.begin(), def.trains.end(),
+                                            [exit](const TrainDef& t) { return t.head == exit; });
+                   head != def.trains.end() && !portal.colors.empty()) {
+            problems.Error(f.Path("facing"), "(portal train at cell " + CellText(*cell) + "): a train's head stands on "
+                                                 "cell " + CellText(exit) + ", where its first train starts");
+        } else if (!taken.insert({cell->x, cell->y}).second) {
+            problems.Error(f.Path("cell"), "names cell " + CellText(*cell) + ", which has a portal train already");
+        } else {
+            def.portalTrains.push_back(std::move(portal));
+        }
+    }
+}
+
 }  // namespace
 
 LevelFile::Result LevelFile::Parse(const json& document, const std::string& name, const std::string& file,
@@ -555,7 +624,9 @@ LevelFile::Result LevelFile::Parse(const json& document, const std::string& name
         f.Number("cellSize", def.cellSize, 0, false);
         ReadMap(f.Get("map", true), def, heads, boardCells, problems);
         ReadTrains(f.Get("trains"), def, heads, problems);
-        ReadBoards(f.Get("boards"), def, boardCells, colors ? *colors : DataColor::Instance(), problems);
+        const DataColor& table = colors ? *colors : DataColor::Instance();
+        ReadBoards(f.Get("boards"), def, boardCells, table, problems);
+        ReadPortalTrains(f.Get("portalTrains"), def, table, problems);
     }
     if (!problems.any()) result.def = std::move(def);
     return result;

@@ -24,7 +24,8 @@ public:
     };
 
     /// Reads a parsed document; `name` is the asset name, `file` names it in messages. Passenger
-    /// colours are checked against `colors` (the game's colour table when null).
+    /// colours and the trains of portal trains are checked against `colors` (the game's colour
+    /// table when null).
     static Result Parse(const nlohmann::json& document, const std::string& name, const std::string& file,
                         const DataColor* colors = nullptr);
     /// Reads `<assets>/<name>.json` and logs every problem. None when the file is missing,

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "_Varno/Localization/Scripts/Data/LanguageData.h"
@@ -22,6 +23,23 @@ public:
     LanguageData* GetLanguageDefault();
 
     bool operator==(const DataLanguage&) const = default;
+
+    /// Authoring (train-puzzle-tools translate): keeps the English entries and the default one, drops
+    /// the other languages, gives every language of GameConfig.SystemLanguages an entry and fills each
+    /// entry that is neither default nor fixed with the machine translation of the default text (the
+    /// TranslateOrigin of Utilities::ToolSettings::Current()). A failed request leaves that entry as it
+    /// is. Blocks for one request per such entry.
+    void UpdateLanguage();
+
+private:
+    void AddAllLanguage();
+    void TranslationAll();
+    void TranslationLanguages(platform::SystemLanguage languageOutput);
+    /// The first entry of `languageInput`, or null.
+    LanguageData* GetLanguage(platform::SystemLanguage languageInput);
+    /// One request; true with `wordOutput` set to the raw translation, false on any failure.
+    static bool TryAutoTranslate(std::string_view languageCodeInput, std::string_view languageCodeOutput,
+                                 std::string_view wordInput, std::string& wordOutput);
 };
 
 }  // namespace Varno::Localization::Scripts::Data

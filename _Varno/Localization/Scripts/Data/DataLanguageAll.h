@@ -1,6 +1,8 @@
 #pragma once
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "_Varno/Localization/Scripts/Data/DataLanguage.h"
@@ -23,6 +25,17 @@ public:
     std::optional<std::string> GetText(LanguageID languageID, platform::SystemLanguage language) const;
 
     bool operator==(const DataLanguageAll&) const = default;
+
+    /// The header that declares LanguageID, under the project folder.
+    static constexpr std::string_view kLanguageIdFile = "_Varno/Localization/Scripts/LanguageID.h";
+
+    /// Authoring (train-puzzle-tools language-ids): rewrites the LanguageID header under
+    /// `projectFolder` so that every ID of the table is a member: the names it declares, in their
+    /// order, then the table's new IDs in table order, each once, without explicit values. An ID that
+    /// is no C++ name is left out with an error. Answers how many names it added; with none it logs
+    /// "No new IDs to add." and leaves the file untouched. -1 when the file cannot be written (logged;
+    /// the old file stays whole).
+    int LoadId(const std::filesystem::path& projectFolder = ".") const;
 };
 
 }  // namespace Varno::Localization::Scripts::Data

@@ -321,3 +321,86 @@ TEST(LevelFileBoards, APortalQueueOfAColourWithoutAnEntryIsRefused) {
 
 }  // namespace
 }  // namespace Game::Scripts::Data
+
+namespace Game::Scripts::Data {
+namespace {
+
+/// A rail with train A at (1, 0) and a portal train at its right end, releasing to the left.
+json PortalTrainLevel() {
+    return json::parse(R"({
+        "ConfigTime": 1,
+        "map": [ ". . . =", "= A = =" ],
+        "trains": [ { "id": "A", "color": "Blue", "facing": "Right" } ],
+        "portalTrains": [ { "cell": [3, 0], "facing": "Left", "colors": ["Red", "Blue"] } ]
+    })");
+}
+
+DataColor ColoursWithTrains() {
+    DataColor table = AllColours();
+    for (const auto& e : kColorTypeNames) table.trains[e.value].color = e.value;
+    return table;
+}
+
+TEST(LevelFilePortalTrains, APortalTrainKeepsItsCellFacingAndQueue) {
+    const DataColor colours = ColoursWithTrains();
+    auto r = LevelFile::Parse(PortalTrainLevel(), "levels/pt", "pt.json", &colours);
+    ASSERT_TRUE(r.def) << Joined(r.errors);
+    EXPECT_TRUE(r.warnings.empty()) << Joined(r.warnings);
+    EXPECT_EQ(r.def->portalTrains, (std::vector<LevelDef::PortalTrain>{
+                                       {{3, 0}, MoveDirection::Left, {ColorType::Red, ColorType::Blue}}}));
+    json doc = PortalTrainLevel();
+    doc["portalTrains"][0] = json::parse(R"({ "cell": [3, 1], "facing": "Down" })");  // queue optional
+    r = LevelFile::Parse(doc, "levels/pt", "pt.json", &colours);
+    ASSERT_TRUE(r.def) << Joined(r.errors);
+    EXPECT_TRUE(r.def->portalTrains.at(0).colors.empty());
+}
+
+TEST(LevelFilePortalTrains, BrokenPortalTrainsAreRefusedNamingFileFieldAndCell) {
+    struct Case {
+        const char* what;
+        std::function<void(json&)> edit;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"not a list", [](json& j) { j["portalTrains"] = 3; }, "pt.json: field \"portalTrains\" must be a list"},
+        {"not an object", [](json& j) { j["portalTrains"][0] = "here"; },
+         "field \"portalTrains[0]\" must be an object"},
+        {"without a cell", [](json& j) { j["portalTrains"][0].erase("cell"); },
+         "field \"portalTrains[0].cell\" is missing"},
+        {"off the map", [](json& j) { j["portalTrains"][0]["cell"] = {7, 0}; },
+         "field \"portalTrains[0].cell\" names cell (7, 0), outside the map (4 x 2)"},
+        {"off the rails", [](json& j) { j["portalTrains"][0]["cell"] = {0, 1}; },
+         "field \"portalTrains[0].cell\" names cell (0, 1), which is not a rail"},
+        {"facing no rail", [](json& j) { j["portalTrains"][0]["facing"] = "Down"; },
+         "field \"portalTrains[0].facing\" (portal train at cell (3, 0)): it faces Down, but cell (3, -1) is not a "
+         "rail"},
+        {"a bad facing", [](json& j) { j["portalTrains"][0]["facing"] = "North"; },
+         "field \"portalTrains[0].facing\" must be one of Up, Down, Left, Right"},
+        {"a bad colour", [](json& j) { j["portalTrains"][0]["colors"][1] = "Pink"; },
+         "field \"portalTrains[0].colors[1]\" must be one of"},
+        {"a colour without a train", [](json& j) { j["portalTrains"][0]["colors"][0] = "Green"; },
+         "field \"portalTrains[0].colors[0]\" the colour Green has no train template in the colour table"},
+        {"a head on the exit cell",
+         [](json& j) {
+             j["map"][1] = "= = A =";
+             j["trains"][0]["facing"] = "Left";
+         },
+         "field \"portalTrains[0].facing\" (portal train at cell (3, 0)): a train's head stands on cell (2, 0), "
+         "where its first train starts"},
+        {"two on one cell", [](json& j) { j["portalTrains"][1] = j["portalTrains"][0]; },
+         "field \"portalTrains[1].cell\" names cell (3, 0), which has a portal train already"},
+    };
+    DataColor colours = ColoursWithTrains();
+    colours.trains.erase(ColorType::Green);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        json doc = PortalTrainLevel();
+        c.edit(doc);
+        auto r = LevelFile::Parse(doc, "levels/pt", "pt.json", &colours);
+        EXPECT_FALSE(r.def);
+        EXPECT_NE(Joined(r.errors).find(c.error), std::string::npos) << Joined(r.errors);
+    }
+}
+
+}  // namespace
+}  // namespace Game::Scripts::Data
