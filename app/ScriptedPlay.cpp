@@ -386,6 +386,12 @@ int ScriptedPlay::RunApp(const AppOptions& options, World& world, std::string& o
     } else if (!Perform(script, options.script, player, false, error)) {
         return 1;
     }
+    // The picture of where the script left the app, offscreen.
+    if (!options.screenshot.empty() &&
+        Presentation::Run(world, {options.windowWidth, options.windowHeight, 0, options.screenshot}) != 0) {
+        error = "could not write the screenshot " + options.screenshot;
+        return 1;
+    }
     world.Quit();
     out = Dump(player.level(), player, journal, &watch);
     return 0;

@@ -53,8 +53,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "train-puzzle: no scene named \"%s\"\n", options->scene.c_str());
         return 2;
     }
-    if (options->headless && options->screenshot.empty()) {
-        // The app without a window: from its first scene, driven by the script when there is one.
+    if (options->headless && (options->screenshot.empty() || !options->script.empty())) {
+        // The app without a window: from its first scene, driven by the script when there is one
+        // (and its picture after the script, when asked).
         std::string out;
         const int rc = ScriptedPlay::RunApp(*options, world, out, error);
         if (rc != 0) std::fprintf(stderr, "train-puzzle: %s\n", error.c_str());

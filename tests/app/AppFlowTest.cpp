@@ -102,4 +102,16 @@ TEST_F(AppFlowTest, LoadingThenLevelOneToItsWinThenTheNextButtonIntoLevelTwo) {
     EXPECT_EQ(dump["events"][2]["params"]["result"], "win");
 }
 
+// The settings popup's language buttons: the labels follow at once, and the choice is saved with
+// the player record's next write.
+TEST_F(AppFlowTest, ChoosingFrenchInTheSettingsTitlesThePopupInFrenchAndIsSavedWithTheNextWrite) {
+    const auto dump = Run("app-language.script");
+    ASSERT_EQ(dump["popups"].size(), 3u) << dump["popups"];
+    EXPECT_EQ(dump["popups"][0], (nlohmann::json{{"name", "PopupSetting"}, {"title", "Settings"}}));
+    EXPECT_EQ(dump["popups"][1], (nlohmann::json{{"name", "PopupSetting"}, {"title", "Paramètres"}}));
+    EXPECT_EQ(dump["popups"][2]["name"], "PopupWin");
+    EXPECT_EQ(dump["userData"]["SystemLanguage"], 14);
+    EXPECT_EQ(dump["userData"]["CurrentLevel"], 2);
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 #include "_Game/Scripts/Controller/GamePlayUI.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "_Game/Scripts/Component/ButtonReload.h"
 #include "_Game/Scripts/Component/ButtonSetting.h"
@@ -19,7 +22,11 @@
 #include "_Varno/Components/ToggleSetting.h"
 #include "_Varno/Components/UIButtonEffect.h"
 #include "_Varno/Controller/PopupController.h"
+#include "_Varno/DataScripts/GameConfig.h"
 #include "_Varno/DebugLevel/DebugLevel.h"
+#include "_Varno/Localization/Scripts/ButtonLanguage.h"
+#include "_Varno/Localization/Scripts/LanguageCode.h"
+#include "_Varno/Localization/Scripts/SetTextLanguageId.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
@@ -37,6 +44,7 @@ namespace {
 
 using namespace platform;
 using Setting = Varno::Components::ToggleSetting::SettingEnum;
+using Varno::Localization::Scripts::LanguageID;
 
 // The palette: a warm panel on a dimmed play field, one header colour per popup.
 constexpr Color kDim = Color(0.05f, 0.05f, 0.1f, 0.65f);
@@ -121,14 +129,30 @@ Text* Label(const char* name, Transform& parent, Vec2 size, Vec2 position, const
     return t;
 }
 
-/// A coloured button with a caption and the framework's press feel.
+/// The label shows the text of `key` in the player's language; the text it was built with (the
+/// English one) stays when the table has none.
+void Localise(Text& label, LanguageID key, bool upper = false) {
+    // Set up asleep, so its first lookup is already of its own key.
+    GameObject& o = label.gameObject();
+    const bool active = o.activeSelf();
+    o.SetActive(false);
+    auto* localised = o.AddComponent<Varno::Localization::Scripts::SetTextLanguageId>();
+    localised->languageID = key;
+    localised->isUpper = upper;
+    localised->txtText = &label;
+    o.SetActive(active);
+}
+
+/// A coloured button with a caption (in the player's language when it has a key) and the
+/// framework's press feel.
 Button* CaptionButton(const char* name, Transform& parent, Vec2 size, Vec2 position, Color color,
-                      const std::string& caption) {
+                      const std::string& caption, std::optional<LanguageID> key = std::nullopt) {
     Image* face = Box(name, parent, size, position, color);
     GameObject& o = face->gameObject();
     auto* button = o.AddComponent<Button>();
     o.AddComponent<Varno::Scripts::Components::UIButtonEffect>();
-    Label("Caption", o.transform(), size, Vec2(0, 4), caption, size.y * 0.42f, Color::white());
+    Text* t = Label("Caption", o.transform(), size, Vec2(0, 4), caption, size.y * 0.42f, Color::white());
+    if (key) Localise(*t, *key);
     return button;
 }
 
@@ -170,21 +194,23 @@ Frame PopupFrame(const char* name, Transform& parent, Vec2 panelSize, Color head
 
 /// One settings row: icon, name, the switch (its "on" means the setting is off) and maybe a volume.
 void SettingRow(Transform& panel, float y, const char* name, const std::string& icon, Setting setting,
-                bool withSlider) {
+                bool withSlider, std::optional<LanguageID> key = std::nullopt) {
     GameObject* row = Node(name, panel, Vec2(760, 130), Vec2(0, y));
     Picture("Icon", row->transform(), Vec2(90, 90), Vec2(-320, 0), icon);
     Text* caption = Label("Name", row->transform(), Vec2(300, 60), Vec2(-110, withSlider ? 24 : 0), name, 40);
     caption->setAlignment(TextAlignment::MiddleLeft);
+    if (key) Localise(*caption, *key);
 
     Image* back = Box("Toggle", row->transform(), Vec2(160, 76), Vec2(290, 0), Color::FromBytes(230, 224, 214));
     GameObject& toggleObj = back->gameObject();
     toggleObj.AddComponent<Toggle>();
     Image* on = Box("IconOn", toggleObj.transform(), Vec2(150, 66), Vec2(0, 0), kOn);
     on->setRaycastTarget(false);
-    Label("Text", on->transform(), Vec2(150, 66), Vec2(0, 2), "ON", 34, Color::white());
+    Localise(*Label("Text", on->transform(), Vec2(150, 66), Vec2(0, 2), "ON", 34, Color::white()), LanguageID::On, true);
     Image* off = Box("IconOff", toggleObj.transform(), Vec2(150, 66), Vec2(0, 0), kOff);
     off->setRaycastTarget(false);
-    Label("Text", off->transform(), Vec2(150, 66), Vec2(0, 2), "OFF", 34, Color::white());
+    Localise(*Label("Text", off->transform(), Vec2(150, 66), Vec2(0, 2), "OFF", 34, Color::white()), LanguageID::Off,
+             true);
     auto* toggle = toggleObj.AddComponent<Varno::Components::ToggleSetting>();
     toggle->SettingType = setting;
     toggle->IconOn = &on->gameObject();
@@ -195,6 +221,28 @@ void SettingRow(Transform& panel, float y, const char* name, const std::string& 
     Image* hit = Box("Volume", row->transform(), Vec2(340, 44), Vec2(-30, -34), Color::clear());
     hit->gameObject().AddComponent<Slider>();
     hit->gameObject().AddComponent<Varno::Components::SliderSetting>()->SettingType = setting;
+}
+
+/// The language buttons, four a row, each named in its own language (an unnamed one shows the
+/// translation code), under a "Language" caption centred at `y`.
+void LanguageButtons(Transform& panel, float y, const std::vector<SystemLanguage>& languages) {
+    Localise(*Label("Language", panel, Vec2(760, 60), Vec2(0, y), "Language", 40), LanguageID::Language);
+    for (size_t i = 0; i < languages.size(); ++i) {
+        const size_t row = i / GamePlayUI::kLanguagesPerRow, column = i % GamePlayUI::kLanguagesPerRow;
+        const size_t inRow = std::min(GamePlayUI::kLanguagesPerRow, languages.size() - row * GamePlayUI::kLanguagesPerRow);
+        const float x = (static_cast<float>(column) - static_cast<float>(inRow - 1) / 2) * 200;
+        const std::string name = "BtnLanguage" + std::to_string(static_cast<int>(languages[i]));
+        Image* face = Box(name.c_str(), panel, Vec2(186, 80), Vec2(x, y - 100 - 100 * static_cast<float>(row)), kSettingHeader);
+        GameObject& o = face->gameObject();
+        auto* button = o.AddComponent<Button>();
+        o.AddComponent<Varno::Scripts::Components::UIButtonEffect>();
+        std::string code = Varno::Localization::Scripts::LanguageCode::GetLanguageCode(languages[i]);
+        Text* caption = Label("Caption", o.transform(), Vec2(180, 76), Vec2(0, 2), code, 30, Color::white());
+        auto* language = o.AddComponent<Varno::Localization::Scripts::ButtonLanguage>();
+        language->SetLanguage(languages[i]);
+        language->btnLanguage = button;
+        language->txtLabel = caption;
+    }
 }
 
 }  // namespace
@@ -298,7 +346,8 @@ Popup::PopupWin* GamePlayUI::BuildPopupWin(Transform& parent, Transform* coinTar
     win->coin = &coin->transform();
     win->currency = coinTarget;
 
-    win->btnNextLevel = CaptionButton("BtnNextLevel", panel, Vec2(440, 140), Vec2(0, -380), kGreenButton, "Next");
+    win->btnNextLevel =
+        CaptionButton("BtnNextLevel", panel, Vec2(440, 140), Vec2(0, -380), kGreenButton, "Continue", LanguageID::Continue);
     return win;
 }
 
@@ -309,7 +358,8 @@ Popup::PopupLose* GamePlayUI::BuildPopupLose(Transform& parent) {
     lose->canvasGroup = f.root->AddComponent<CanvasGroup>();
     Picture("Icon", *f.panel, Vec2(260, 260), Vec2(0, 90), "sprites/icon_lose");
     Label("Hint", *f.panel, Vec2(700, 60), Vec2(0, -110), "Try again!", 44);
-    lose->btnReplay = CaptionButton("BtnReplay", *f.panel, Vec2(440, 140), Vec2(0, -300), kOrangeButton, "Replay");
+    lose->btnReplay =
+        CaptionButton("BtnReplay", *f.panel, Vec2(440, 140), Vec2(0, -300), kOrangeButton, "Retry", LanguageID::Retry);
     return lose;
 }
 
@@ -320,20 +370,28 @@ Popup::PopupUnlockFeature* GamePlayUI::BuildPopupUnlockFeature(Transform& parent
     unlock->imgTile = Picture("Tile", *f.panel, Vec2(340, 340), Vec2(0, 110), "");
     unlock->imgIconUnlock = Picture("Icon", *f.panel, Vec2(130, 130), Vec2(200, 240), "");
     unlock->txtNameUnlock = Label("Name", *f.panel, Vec2(740, 80), Vec2(0, -140), "", 56);
-    unlock->btnClose = CaptionButton("BtnClose", *f.panel, Vec2(400, 130), Vec2(0, -340), kGreenButton, "Got it");
+    unlock->btnClose =
+        CaptionButton("BtnClose", *f.panel, Vec2(400, 130), Vec2(0, -340), kGreenButton, "Continue", LanguageID::Continue);
     return unlock;
 }
 
 Popup::PopupSetting* GamePlayUI::BuildPopupSetting(Transform& parent) {
     Popup::PopupSetting* setting = nullptr;
-    Frame f = PopupFrame("PopupSetting", parent, Vec2(860, 1000), kSettingHeader, "Settings", setting);
+    // Below the header: four rows of 150, then the languages (a caption, then rows of 100).
+    const auto& languages = Varno::DataScripts::GameConfig::Instance().SystemLanguages;
+    const size_t languageRows = (languages.size() + kLanguagesPerRow - 1) / kLanguagesPerRow;
+    const float height = 150 + 40 + 4 * 150 + (languages.empty() ? 0.0f : 100 + 100 * static_cast<float>(languageRows)) + 40;
+    const float top = height / 2 - 150 - 40;  // below the header
+    Frame f = PopupFrame("PopupSetting", parent, Vec2(860, height), kSettingHeader, "Settings", setting);
+    Localise(*f.title, LanguageID::Setting);
     setting->cover = f.root->transform().GetChild(0)->gameObject().AddComponent<CanvasGroup>();
     Transform& panel = *f.panel;
-    SettingRow(panel, 240, "Music", "sprites/icon_music", Setting::MUSIC, true);
-    SettingRow(panel, 90, "Sound", "sprites/icon_sound", Setting::SOUND, true);
-    SettingRow(panel, -60, "Vibration", "sprites/icon_vibration", Setting::VIBRATION, false);
-    SettingRow(panel, -210, "Count Block", "sprites/icon_count", Setting::COUNTBLOCK, false);
-    Button* close = CaptionButton("BtnClose", panel, Vec2(100, 100), Vec2(370, 440), kLoseHeader, "X");
+    SettingRow(panel, top - 70, "Music", "sprites/icon_music", Setting::MUSIC, true);
+    SettingRow(panel, top - 220, "Sound", "sprites/icon_sound", Setting::SOUND, true);
+    SettingRow(panel, top - 370, "Vibration", "sprites/icon_vibration", Setting::VIBRATION, false, LanguageID::Vibration);
+    SettingRow(panel, top - 520, "Count Block", "sprites/icon_count", Setting::COUNTBLOCK, false);
+    if (!languages.empty()) LanguageButtons(panel, top - 630, languages);
+    Button* close = CaptionButton("BtnClose", panel, Vec2(100, 100), Vec2(370, height / 2 - 60), kLoseHeader, "X");
     setting->btnClose = close;
     return setting;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 
@@ -30,6 +32,8 @@ public:
     static constexpr int kPopupOrder = 20;
     static constexpr int kCoinCounterOrder = 25;
     static constexpr int kCoinFxOrder = 30;
+    /// The settings popup's language buttons, one for each of GameConfig.SystemLanguages.
+    static constexpr std::size_t kLanguagesPerRow = 4;
 
     /// "HUD" canvas: top bar with the reload button, the level label and the settings button; the
     /// timer and the body-car counter below it; the debug level panel at the bottom.

@@ -21,7 +21,8 @@ DataLanguage* DataLanguageAll::GetDataLanguage(LanguageID languageID) {
     return const_cast<DataLanguage*>(static_cast<const DataLanguageAll&>(*this).GetDataLanguage(languageID));
 }
 
-std::optional<std::string> DataLanguageAll::GetText(LanguageID languageID, platform::SystemLanguage language) const {
+std::optional<std::string> DataLanguageAll::GetText(LanguageID languageID,
+                                                    platform::SystemLanguage language) const {
     const DataLanguage* key = GetDataLanguage(languageID);
     if (!key) return std::nullopt;
     return key->GetTextLanguage(language);

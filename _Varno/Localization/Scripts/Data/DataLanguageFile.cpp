@@ -21,7 +21,8 @@ using DataScripts::AssetReader;
 std::optional<int32_t> LanguageNumber(const nlohmann::json& v) {
     double d = 0;
     if (v.is_number_integer())
-        d = v.is_number_unsigned() ? static_cast<double>(v.get<uint64_t>()) : static_cast<double>(v.get<int64_t>());
+        d = v.is_number_unsigned() ? static_cast<double>(v.get<uint64_t>())
+                                   : static_cast<double>(v.get<int64_t>());
     else if (v.is_number_float())
         d = v.get<double>();
     else

@@ -14,7 +14,8 @@ namespace Varno::Localization::Scripts::Data {
 ///
 ///     { "dataLanguageAlls": [
 ///         { "ID": "Setting", "Languages": [
-///             { "Language": 10, "TextLanguage": "Settings", "IsDefaultLanguage": true, "IsFix": true } ] } ] }
+///             { "Language": 10, "TextLanguage": "Settings", "IsDefaultLanguage": true, "IsFix": true } ] } ]
+///             }
 ///
 /// Reading reports each bad field with the file and the field and goes on with the rest; writing
 /// keeps the table's order, so a tool can write a changed table back over the file it read.

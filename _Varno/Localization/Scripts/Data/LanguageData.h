@@ -9,8 +9,12 @@ namespace Varno::Localization::Scripts::Data {
 /// One language's text of one key.
 struct LanguageData {
     LanguageData() = default;
-    LanguageData(platform::SystemLanguage language, std::string textLanguage, bool isDefaultLanguage, bool isFix)
-        : Language(language), TextLanguage(std::move(textLanguage)), IsDefaultLanguage(isDefaultLanguage), IsFix(isFix) {}
+    LanguageData(platform::SystemLanguage language, std::string textLanguage, bool isDefaultLanguage,
+                 bool isFix)
+        : Language(language),
+          TextLanguage(std::move(textLanguage)),
+          IsDefaultLanguage(isDefaultLanguage),
+          IsFix(isFix) {}
 
     platform::SystemLanguage Language = platform::SystemLanguage::Afrikaans;
     std::string TextLanguage;

@@ -14,8 +14,14 @@
 #include "_Game/Scripts/Popup/PopupWin.h"
 #include "_Varno/CoinFX/Scripts/CoinEffectController.h"
 #include "_Varno/Controller/PopupController.h"
+#include "_Varno/DataScripts/GameData.h"
+#include "_Varno/Localization/Scripts/ButtonLanguage.h"
+#include "_Varno/Localization/Scripts/LanguageIDNames.h"
+#include "_Varno/Localization/Scripts/SetTextLanguageId.h"
 #include "platform/core/GameObject.h"
+#include "platform/io/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace Game::Scripts::Popup {
 namespace {
@@ -238,6 +244,50 @@ TEST_F(GamePopupsTest, SettingsButtonShowsTheSettingsPopupAlone) {
     EXPECT_TRUE(setting.IsShow());
     setting.btnClose->Press();
     EXPECT_FALSE(setting.gameObject().activeSelf());
+}
+
+// The popups' fixed labels follow the language chosen in the settings popup, the hidden ones when
+// they are next shown; the shipped table has every one of their texts in every offered language.
+TEST_F(GamePopupsTest, TheSettingsLanguageButtonsRetitleEveryFixedLabel) {
+    using Varno::Localization::Scripts::ButtonLanguage;
+    using Varno::Localization::Scripts::SetTextLanguageId;
+    platform::LogCapture log;
+    Play(1);
+    GameObject::FindObjectOfType<Component::ButtonSetting>()->Btn()->Press();
+    Step();
+    auto& setting = Popup<PopupSetting>(&PopupController::PopupSetting);
+    auto caption = [](GameObject& o) { return o.GetComponentInChildren<Text>(true)->text(); };
+    const auto& offered = Varno::DataScripts::GameConfig::Instance().SystemLanguages;
+    std::vector<SystemLanguage> shown;
+    ButtonLanguage* russian = nullptr;
+    for (ButtonLanguage* b : GameObject::FindObjectsOfType<ButtonLanguage>()) {
+        shown.push_back(b->Language());
+        if (b->Language() == SystemLanguage::Russian) russian = b;
+    }
+    EXPECT_EQ(shown, offered);
+    ASSERT_NE(russian, nullptr);
+    EXPECT_EQ(caption(russian->gameObject()), "Русский");
+    EXPECT_EQ(caption(Lose().btnReplay->gameObject()), "Retry");
+
+    russian->btnLanguage->Press();
+    EXPECT_EQ(User().SystemLanguage(), SystemLanguage::Russian);
+    EXPECT_EQ(setting.transform().Find("Panel")->Find("Header")->Find("Title")->gameObject().GetComponent<Text>()->text(), "Настройки");
+    EXPECT_EQ(caption(russian->gameObject()), "Русский");
+    setting.btnClose->Press();
+    Lose().ShowTimeUp();
+    EXPECT_EQ(caption(Lose().btnReplay->gameObject()), "Ещё раз");
+    EXPECT_EQ(caption(Win().btnNextLevel->gameObject()), "Continue");  // still hidden: not yet
+
+    EXPECT_FALSE(log.Contains("no text for the key"));
+    const auto labels = GameObject::FindObjectsOfType<SetTextLanguageId>(true);
+    EXPECT_GE(labels.size(), 10u);
+    const auto& table = *Varno::DataScripts::GameData::Instance().Languages;
+    for (SetTextLanguageId* label : labels)
+        for (SystemLanguage language : offered) {
+            const auto text = table.GetText(label->languageID, language);
+            EXPECT_TRUE(text && !text->empty()) << Varno::Localization::Scripts::ToString(label->languageID) << " in "
+                                                << static_cast<int>(language);
+        }
 }
 
 TEST_F(GamePopupsTest, UnlockPopupPresentsTheFeatureOfTheBandJustLeftAndStaysUpAfterTheWarmUp) {

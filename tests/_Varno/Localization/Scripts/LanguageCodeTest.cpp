@@ -1,6 +1,6 @@
-#include "_Varno/Localization/Scripts/LanguageCode.h"
-
 #include <gtest/gtest.h>
+
+#include "_Varno/Localization/Scripts/LanguageCode.h"
 
 namespace {
 
@@ -12,12 +12,13 @@ TEST(LanguageCodeTest, CodesByLanguageNumber) {
         int language;
         const char* code;
     } cases[] = {
-        {0, "af"},  {6, "zh-CN"}, {9, "nl"},  {10, "en"},    {14, "fr"},    {17, "iw"},   {26, "no"},
-        {31, "hr"}, {39, "vi"},   {40, "zh-CN"}, {41, "zh-TW"}, {42, "hi"}, {43, "auto"}, {44, "auto"},
-        {-1, "auto"}, {1000, "auto"},
+        {0, "af"},    {6, "zh-CN"}, {9, "nl"},    {10, "en"},     {14, "fr"},    {17, "iw"},
+        {26, "no"},   {31, "hr"},   {39, "vi"},   {40, "zh-CN"},  {41, "zh-TW"}, {42, "hi"},
+        {43, "auto"}, {44, "auto"}, {-1, "auto"}, {1000, "auto"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(LanguageCode::GetLanguageCode(static_cast<SystemLanguage>(c.language)), c.code) << c.language;
+        EXPECT_EQ(LanguageCode::GetLanguageCode(static_cast<SystemLanguage>(c.language)), c.code)
+            << c.language;
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "_Varno/Localization/Scripts/LanguageIDNames.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "_Varno/Localization/Scripts/LanguageIDNames.h"
 
 namespace {
 
@@ -17,14 +17,10 @@ TEST(LanguageIDNamesTest, NamesFollowTheMembersInOrder) {
         int number;
         const char* name;
     } cases[] = {
-        {LanguageID::Start, 0, "Start"},
-        {LanguageID::CountryLanguage, 3, "CountryLanguage"},
-        {LanguageID::Setting, 16, "Setting"},
-        {LanguageID::Off, 20, "Off"},
-        {LanguageID::On, 21, "On"},
-        {LanguageID::Continue, 41, "Continue"},
-        {LanguageID::Retry, 45, "Retry"},
-        {LanguageID::LetmeFail, 51, "LetmeFail"},
+        {LanguageID::Start, 0, "Start"},      {LanguageID::CountryLanguage, 3, "CountryLanguage"},
+        {LanguageID::Setting, 16, "Setting"}, {LanguageID::Off, 20, "Off"},
+        {LanguageID::On, 21, "On"},           {LanguageID::Continue, 41, "Continue"},
+        {LanguageID::Retry, 45, "Retry"},     {LanguageID::LetmeFail, 51, "LetmeFail"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(static_cast<int>(c.id), c.number) << c.name;

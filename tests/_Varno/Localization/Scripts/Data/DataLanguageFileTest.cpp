@@ -1,5 +1,3 @@
-#include "_Varno/Localization/Scripts/Data/DataLanguageFile.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include "_Varno/AssetsFixture.h"
 #include "_Varno/DataScripts/GameConfig.h"
 #include "_Varno/DataScripts/GameData.h"
+#include "_Varno/Localization/Scripts/Data/DataLanguageFile.h"
 
 namespace {
 
@@ -57,14 +56,16 @@ TEST_F(DataLanguageFileTest, BadFieldsAreReportedWithFileAndFieldAndTheRestIsRea
          })
         EXPECT_TRUE(HasError(f + message)) << message;
     EXPECT_EQ(Errors(), 8);
-    EXPECT_TRUE(log_.Contains(R"(field "dataLanguageAlls[0].Languages[5].Note"; ignored)", platform::LogLevel::Warning));
+    EXPECT_TRUE(log_.Contains(R"(field "dataLanguageAlls[0].Languages[5].Note"; ignored)",
+                              platform::LogLevel::Warning));
     EXPECT_TRUE(log_.Contains(R"(unknown field "Version"; ignored)", platform::LogLevel::Warning));
 
     ASSERT_EQ(table->dataLanguageAlls.size(), 2u);
     const DataLanguage& setting = table->dataLanguageAlls[0];
-    EXPECT_EQ(setting.Languages, (std::vector<LanguageData>{{SystemLanguage::English, "Settings", true, true},
-                                                            {SystemLanguage::German, "", false, false},
-                                                            {SystemLanguage::Spanish, "Ajustes", false, false}}));
+    EXPECT_EQ(setting.Languages,
+              (std::vector<LanguageData>{{SystemLanguage::English, "Settings", true, true},
+                                         {SystemLanguage::German, "", false, false},
+                                         {SystemLanguage::Spanish, "Ajustes", false, false}}));
     // A key whose list is unusable keeps what a new key holds.
     EXPECT_EQ(table->dataLanguageAlls[1].ID, "");
     EXPECT_EQ(table->dataLanguageAlls[1].Languages, DataLanguage{}.Languages);
@@ -83,7 +84,8 @@ TEST_F(DataLanguageFileTest, UnusableFilesGiveNoTable) {
     const auto empty = DataLanguageFile::Load(FileOf("NotAList"));
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->dataLanguageAlls.empty());
-    EXPECT_TRUE(HasError(FileOf("NotAList") + R"(: field "dataLanguageAlls" must be a list of keys; using the default)"));
+    EXPECT_TRUE(HasError(FileOf("NotAList") +
+                         R"(: field "dataLanguageAlls" must be a list of keys; using the default)"));
 }
 
 TEST_F(DataLanguageFileTest, WrittenTablesReadBackInTheirOrder) {
@@ -124,8 +126,9 @@ TEST_F(DataLanguageFileTest, GameDataReadsTheTableAndWarnsOfKeysNoLabelCanShow) 
     const GameData& d = GameData::Instance();
     ASSERT_TRUE(d.Languages);
     EXPECT_EQ(d.Languages->GetText(LanguageID::Retry, SystemLanguage::French), "Retry");
-    EXPECT_TRUE(log_.Contains(FileOf("GameData") + R"(: field "Languages.dataLanguageAlls[1].ID" "Retyr" is no text key)",
-                              platform::LogLevel::Warning));
+    EXPECT_TRUE(log_.Contains(
+        FileOf("GameData") + R"(: field "Languages.dataLanguageAlls[1].ID" "Retyr" is no text key)",
+        platform::LogLevel::Warning));
     EXPECT_EQ(Errors(), 0);
 }
 

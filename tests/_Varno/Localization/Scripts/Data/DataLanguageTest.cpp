@@ -1,11 +1,10 @@
-#include "_Varno/Localization/Scripts/Data/DataLanguage.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "_Varno/Localization/Scripts/Data/DataLanguage.h"
 #include "_Varno/Localization/Scripts/Data/DataLanguageAll.h"
 #include "platform/io/Log.h"
 
@@ -43,15 +42,27 @@ TEST(DataLanguageTest, TheFallbackChain) {
         bool warns;
     } cases[] = {
         {"own entry", {{En, "Hello", true, true}, {Fr, "Bonjour", false, false}}, Fr, "Bonjour", false},
-        {"no entry: the default", {{En, "Hello", true, true}, {Fr, "Bonjour", false, false}}, De, "Hello", false},
+        {"no entry: the default",
+         {{En, "Hello", true, true}, {Fr, "Bonjour", false, false}},
+         De,
+         "Hello",
+         false},
         {"a fresh record's Afrikaans: the default",
-         {{En, "Hello", true, true}, {Fr, "Bonjour", false, false}}, SystemLanguage::Afrikaans, "Hello", false},
+         {{En, "Hello", true, true}, {Fr, "Bonjour", false, false}},
+         SystemLanguage::Afrikaans,
+         "Hello",
+         false},
         {"an empty own text stays empty", {{En, "Hello", true, true}, {Fr, "", false, false}}, Fr, "", false},
-        {"the first of two entries", {{En, "Hello", true, true}, {Fr, "Salut", false, true}, {Fr, "Bonjour", false, false}},
-         Fr, "Salut", false},
+        {"the first of two entries",
+         {{En, "Hello", true, true}, {Fr, "Salut", false, true}, {Fr, "Bonjour", false, false}},
+         Fr,
+         "Salut",
+         false},
         {"the first default, wherever it stands",
-         {{Fr, "Bonjour", false, false}, {De, "Hallo", true, false}, {En, "Hello", true, true}}, SystemLanguage::Russian,
-         "Hallo", false},
+         {{Fr, "Bonjour", false, false}, {De, "Hallo", true, false}, {En, "Hello", true, true}},
+         SystemLanguage::Russian,
+         "Hallo",
+         false},
         {"no default, own entry", {{Fr, "Bonjour", false, false}}, Fr, "Bonjour", false},
         {"no default, no entry: nothing", {{Fr, "Bonjour", false, false}}, De, std::nullopt, true},
         {"no entries at all", {}, En, std::nullopt, true},
@@ -65,8 +76,9 @@ TEST(DataLanguageTest, TheFallbackChain) {
 
 TEST(DataLanguageTest, KeysAreFoundByTheMembersExactName) {
     DataLanguageAll table;
-    table.dataLanguageAlls = {Key("setting", {{En, "lower", true, true}}), Key("Setting", {{En, "first", true, true}}),
-                              Key("Setting", {{En, "second", true, true}}), Key("", {{En, "no name", true, true}})};
+    table.dataLanguageAlls = {
+        Key("setting", {{En, "lower", true, true}}), Key("Setting", {{En, "first", true, true}}),
+        Key("Setting", {{En, "second", true, true}}), Key("", {{En, "no name", true, true}})};
     ASSERT_NE(table.GetDataLanguage(LanguageID::Setting), nullptr);
     EXPECT_EQ(table.GetText(LanguageID::Setting, Fr), "first");
     EXPECT_EQ(table.GetDataLanguage(LanguageID::Language), nullptr);
