@@ -169,11 +169,30 @@ bool Physics::BoxesOverlap(const Collider::WorldBox& a, const Collider::WorldBox
     return true;
 }
 
+bool Physics::IsAligned(const Collider::WorldBox& box) {
+    for (const Vec3& a : box.axes) {
+        const float x = std::fabs(a.x), y = std::fabs(a.y), z = std::fabs(a.z);
+        const float big = std::max(x, std::max(y, z));
+        const float small = x + y + z - big;  // the two smaller components together
+        if (small > 1e-6f * big) return false;
+    }
+    return true;
+}
+
+bool Physics::BoundsOverlap(const Proxy& p, const Proxy& q) {
+    // For boxes along the world axes the separating axes are the world axes: the sweep's bounds
+    // are exact, and only the contact tolerance is left to apply.
+    return p.max.x - q.min.x > kContactTolerance && q.max.x - p.min.x > kContactTolerance &&
+           p.max.y - q.min.y > kContactTolerance && q.max.y - p.min.y > kContactTolerance &&
+           p.max.z - q.min.z > kContactTolerance && q.max.z - p.min.z > kContactTolerance;
+}
+
 void Physics::FindOverlaps(std::vector<Pair>& found) {
     found.clear();
     proxies_.clear();
     swept_.clear();
     bool anyTrigger = false;
+    Vec3 lo{kInfinity, kInfinity, kInfinity}, hi = lo * -1.0f;
     for (Collider* c : colliders_) {
         SweptCollider s{c, &c->gameObject(), c->worldBox()};
         Vec3 e;
@@ -181,21 +200,32 @@ void Physics::FindOverlaps(std::vector<Pair>& found) {
         bool trigger = c->isTrigger();
         anyTrigger = anyTrigger || trigger;
         uint32_t index = static_cast<uint32_t>(swept_.size());
-        proxies_.push_back({s.box.center - e, s.box.center + e, index, trigger});
+        proxies_.push_back({s.box.center - e, s.box.center + e, index, trigger, IsAligned(s.box)});
+        lo = {std::min(lo.x, s.box.center.x), 0, std::min(lo.z, s.box.center.z)};
+        hi = {std::max(hi.x, s.box.center.x), 0, std::max(hi.z, s.box.center.z)};
         swept_.push_back(s);
     }
     if (!anyTrigger) return;
-    // Sort and sweep along X.
-    std::sort(proxies_.begin(), proxies_.end(), [](const Proxy& x, const Proxy& y) { return x.min.x < y.min.x; });
+    // Sort and sweep along the ground axis (X or Z) over which the colliders spread the most, so
+    // rows of colliders side by side do not all meet in the sweep.
+    const bool alongZ = hi.z - lo.z > hi.x - lo.x;
+    auto low = [alongZ](const Proxy& p) { return alongZ ? p.min.z : p.min.x; };
+    auto high = [alongZ](const Proxy& p) { return alongZ ? p.max.z : p.max.x; };
+    std::sort(proxies_.begin(), proxies_.end(),
+              [&low](const Proxy& x, const Proxy& y) { return low(x) < low(y); });
     for (size_t i = 0; i < proxies_.size(); ++i) {
         const Proxy& p = proxies_[i];
-        for (size_t j = i + 1; j < proxies_.size() && proxies_[j].min.x <= p.max.x; ++j) {
+        const float reach = high(p);
+        for (size_t j = i + 1; j < proxies_.size() && low(proxies_[j]) <= reach; ++j) {
             const Proxy& q = proxies_[j];
-            if (p.min.z > q.max.z || q.min.z > p.max.z || p.min.y > q.max.y || q.min.y > p.max.y) continue;
+            if (p.min.x > q.max.x || q.min.x > p.max.x || p.min.z > q.max.z || q.min.z > p.max.z ||
+                p.min.y > q.max.y || q.min.y > p.max.y)
+                continue;
             if (!p.trigger && !q.trigger) continue;
             const SweptCollider& sp = swept_[p.index];
             const SweptCollider& sq = swept_[q.index];
-            if (sp.owner == sq.owner || !BoxesOverlap(sp.box, sq.box)) continue;
+            if (sp.owner == sq.owner) continue;
+            if (p.aligned && q.aligned ? !BoundsOverlap(p, q) : !BoxesOverlap(sp.box, sq.box)) continue;
             found.push_back(MakePair(*sp.collider, *sq.collider));
         }
     }

@@ -26,6 +26,9 @@ class GameObject;
 /// A collider that is disabled, or whose object is deactivated or destroyed, ends its overlaps
 /// at once: the side that is still active hears the exit (after the leaving object's own disable
 /// hooks have run).
+///
+/// The pass sweeps the colliders' bounds along X or Z, whichever they spread over more; boxes
+/// turned by quarter turns only are decided by their bounds, others by separating axes.
 class Physics : public WorldSystem {
 public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
@@ -65,6 +68,7 @@ private:
         Vec3 min, max;
         uint32_t index;  // into swept_
         bool trigger;
+        bool aligned;  // the box's edges run along the world axes: its bounds are the box itself
     };
     /// A collider taking part in the trigger pass, with its world box.
     struct SweptCollider {
@@ -80,6 +84,10 @@ private:
     static Pair MakePair(Collider& x, Collider& y);
     std::vector<Pair>::iterator FindPair(const Pair& key);
     static bool BoxesOverlap(const Collider::WorldBox& a, const Collider::WorldBox& b);
+    /// The same test for two boxes whose edges run along the world axes: their bounds decide.
+    static bool BoundsOverlap(const Proxy& p, const Proxy& q);
+    /// Every edge of the box runs along a world axis (turned by quarter turns only).
+    static bool IsAligned(const Collider::WorldBox& box);
     void FindOverlaps(std::vector<Pair>& found);
     void FlushEndedPairs();
     /// Exit notices to the sides that heard the enter.

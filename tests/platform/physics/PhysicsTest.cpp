@@ -255,6 +255,47 @@ TEST_F(TriggerTest, BoxesMovingThroughEachOtherEnterOnceAndExitOnce) {
     EXPECT_EQ(Events(), (V{"Car:enter:Gate", "Gate:enter:Car"}));
 }
 
+TEST_F(TriggerTest, LinesOfCarsAlongEitherAxisMeetOnlyTheirNeighbours) {
+    // Car-like triggers a cell wide and 1.04 long, in two lines side by side a cell apart: along a
+    // line each car overlaps the next; across the lines the sides only touch. The sweep runs along
+    // whichever axis the lines spread over; quarter turns keep the exact test on the bounds.
+    struct Case {
+        const char* name;
+        bool alongZ;
+        float yaw;      // of every car, with respect to its line
+        float spacing;  // along the line
+        size_t overlaps;
+    } cases[] = {
+        {"along X", false, 90, 1, 10},
+        {"along Z", true, 0, 1, 10},
+        {"along X, turned back to front", false, 270, 1, 10},
+        {"along Z, a half turn", true, 180, 1, 10},
+        {"spaced past their length", false, 90, 1.05f, 0},
+        {"within the contact tolerance", true, 0, 1.04f - 0.5f * Physics::kContactTolerance, 0},
+        {"just past the tolerance", true, 0, 1.04f - 2 * Physics::kContactTolerance, 10},
+        {"turned across the lines: the ends meet across", false, 0, 1.02f, 6},
+        // Diamonds reach 0.72 each way: across the lines they always meet, along them at 1.4.
+        {"turned 45 degrees, apart along the line", false, 45, 1.45f, 6},
+        {"turned 45 degrees, corners in", false, 45, 1.4f, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<GameObject*> made;
+        for (int line = 0; line < 2; ++line)
+            for (int k = 0; k < 6; ++k) {
+                const float along = static_cast<float>(k) * c.spacing, across = static_cast<float>(line);
+                BoxCollider* car = Box("Car", c.alongZ ? Vec3{across, 0, along} : Vec3{along, 0, across},
+                                       {1, 0.6f, 1.04f}, 0, true);
+                car->transform().setEulerAngles({0, c.yaw, 0});
+                made.push_back(&car->gameObject());
+            }
+        FixedStep();
+        EXPECT_EQ(world().system<Physics>().overlapCount(), c.overlaps);
+        for (GameObject* o : made) GameObject::DestroyImmediate(o);
+        g_events.clear();
+    }
+}
+
 TEST_F(TriggerTest, TurnedBoxesOverlapOnlyWhereTheyReallyMeet) {
     BoxCollider* car = Body("Car", {0, 0, 0}, true);
     car->transform().setEulerAngles({0, 45, 0});

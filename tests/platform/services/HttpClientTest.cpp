@@ -15,7 +15,6 @@ LocalHttpServer::Reply Answer(const LocalHttpServer::Request& request) {
     if (request.target == "/missing") return {404, "not here"};
     if (request.target == "/slow") return LocalHttpServer::Reply::Hang();
     if (request.target == "/hangup") return LocalHttpServer::Reply::HangUp();
-    if (request.target == "/redirect-to-http") return {302, ""};
     return {500, "?"};
 }
 
@@ -94,6 +93,21 @@ TEST(HttpClientTest, APlainHttpAddressElsewhereIsNeverRequested) {
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.error.find("plain http"), std::string::npos);
     EXPECT_TRUE(server.requests().empty());
+}
+
+TEST(HttpClientTest, RedirectsAreFollowedToHttpsOnly) {
+    // Even back to this machine: a redirect never lowers a request to plain http.
+    LocalHttpServer server([](const LocalHttpServer::Request& r) -> LocalHttpServer::Reply {
+        if (r.target == "/moved") return LocalHttpServer::Reply::Redirect("/ok");
+        if (r.target == "/ok") return {200, "arrived"};
+        return {404, ""};
+    });
+    const HttpResponse r = HttpClient(2.0).Get(server.origin() + "/moved");
+    EXPECT_FALSE(r.Succeeded());
+    EXPECT_EQ(r.body, "");
+    EXPECT_NE(r.error, "");
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].target, "/moved");
 }
 
 TEST(HttpClientTest, OriginsAreASchemeAndHostOnly) {

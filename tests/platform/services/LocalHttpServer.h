@@ -27,9 +27,12 @@ public:
         bool hang = false;
         /// Close the connection without a word.
         bool hangUp = false;
+        /// A Location header (for redirects).
+        std::string location{};
 
-        static Reply Hang() { return {0, "", true, false}; }
-        static Reply HangUp() { return {0, "", false, true}; }
+        static Reply Hang() { return {0, "", true, false, ""}; }
+        static Reply HangUp() { return {0, "", false, true, ""}; }
+        static Reply Redirect(std::string to) { return {302, "", false, false, std::move(to)}; }
     };
     using Handler = std::function<Reply(const Request&)>;
 
@@ -119,9 +122,10 @@ private:
         if (!reply.hangUp) {
             const std::string out = "HTTP/1.1 " + std::to_string(reply.status) +
                                     " Answer\r\nContent-Type: text/plain; "
-                                    "charset=utf-8\r\nContent-Length: " +
-                                    std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" +
-                                    reply.body;
+                                    "charset=utf-8\r\n" +
+                                    (reply.location.empty() ? "" : "Location: " + reply.location + "\r\n") +
+                                    "Content-Length: " + std::to_string(reply.body.size()) +
+                                    "\r\nConnection: close\r\n\r\n" + reply.body;
             size_t sent = 0;
             while (sent < out.size()) {
                 const ssize_t n = ::send(client, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
