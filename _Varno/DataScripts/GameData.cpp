@@ -1,6 +1,5 @@
 #include "_Varno/DataScripts/GameData.h"
 
-
 #include "_Varno/DataScripts/AssetReader.h"
 #include "_Varno/Localization/Scripts/Data/DataLanguageFile.h"
 #include "_Varno/Localization/Scripts/LanguageIDNames.h"
@@ -60,14 +59,15 @@ std::shared_ptr<Localization::Scripts::Data::DataLanguageAll> ReadLanguages(Asse
     auto source = ResolveTable(r, "Languages");
     if (!source) return nullptr;
     AssetReader reader(source->file, source->object, source->path);
-    auto table = std::make_shared<Localization::Scripts::Data::DataLanguageAll>(DataLanguageFile::Read(reader));
+    auto table =
+        std::make_shared<Localization::Scripts::Data::DataLanguageAll>(DataLanguageFile::Read(reader));
     reader.WarnUnknownFields();
     for (size_t i = 0; i < table->dataLanguageAlls.size(); ++i) {
         const std::string& id = table->dataLanguageAlls[i].ID;
         if (!LanguageIDNames::Parse(id))
             platform::Log::Warning(reader.file() + ": field \"" +
-                                   reader.PathOf("dataLanguageAlls[" + std::to_string(i) + "].ID") + "\" \"" + id +
-                                   "\" is no text key of LanguageID; no label shows it");
+                                   reader.PathOf("dataLanguageAlls[" + std::to_string(i) + "].ID") + "\" \"" +
+                                   id + "\" is no text key of LanguageID; no label shows it");
     }
     return table;
 }

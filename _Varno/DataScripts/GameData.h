@@ -5,8 +5,8 @@
 #include <string>
 
 #include "_Varno/DataScripts/PoolTable.h"
-#include "_Varno/Localization/Scripts/Data/DataLanguageAll.h"
 #include "_Varno/DataScripts/SoundTable.h"
+#include "_Varno/Localization/Scripts/Data/DataLanguageAll.h"
 
 namespace Varno::DataScripts {
 

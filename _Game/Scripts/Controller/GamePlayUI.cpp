@@ -206,11 +206,12 @@ void SettingRow(Transform& panel, float y, const char* name, const std::string& 
     toggleObj.AddComponent<Toggle>();
     Image* on = Box("IconOn", toggleObj.transform(), Vec2(150, 66), Vec2(0, 0), kOn);
     on->setRaycastTarget(false);
-    Localise(*Label("Text", on->transform(), Vec2(150, 66), Vec2(0, 2), "ON", 34, Color::white()), LanguageID::On, true);
+    Localise(*Label("Text", on->transform(), Vec2(150, 66), Vec2(0, 2), "ON", 34, Color::white()),
+             LanguageID::On, true);
     Image* off = Box("IconOff", toggleObj.transform(), Vec2(150, 66), Vec2(0, 0), kOff);
     off->setRaycastTarget(false);
-    Localise(*Label("Text", off->transform(), Vec2(150, 66), Vec2(0, 2), "OFF", 34, Color::white()), LanguageID::Off,
-             true);
+    Localise(*Label("Text", off->transform(), Vec2(150, 66), Vec2(0, 2), "OFF", 34, Color::white()),
+             LanguageID::Off, true);
     auto* toggle = toggleObj.AddComponent<Varno::Components::ToggleSetting>();
     toggle->SettingType = setting;
     toggle->IconOn = &on->gameObject();
@@ -229,10 +230,12 @@ void LanguageButtons(Transform& panel, float y, const std::vector<SystemLanguage
     Localise(*Label("Language", panel, Vec2(760, 60), Vec2(0, y), "Language", 40), LanguageID::Language);
     for (size_t i = 0; i < languages.size(); ++i) {
         const size_t row = i / GamePlayUI::kLanguagesPerRow, column = i % GamePlayUI::kLanguagesPerRow;
-        const size_t inRow = std::min(GamePlayUI::kLanguagesPerRow, languages.size() - row * GamePlayUI::kLanguagesPerRow);
+        const size_t inRow =
+            std::min(GamePlayUI::kLanguagesPerRow, languages.size() - row * GamePlayUI::kLanguagesPerRow);
         const float x = (static_cast<float>(column) - static_cast<float>(inRow - 1) / 2) * 200;
         const std::string name = "BtnLanguage" + std::to_string(static_cast<int>(languages[i]));
-        Image* face = Box(name.c_str(), panel, Vec2(186, 80), Vec2(x, y - 100 - 100 * static_cast<float>(row)), kSettingHeader);
+        Image* face = Box(name.c_str(), panel, Vec2(186, 80),
+                          Vec2(x, y - 100 - 100 * static_cast<float>(row)), kSettingHeader);
         GameObject& o = face->gameObject();
         auto* button = o.AddComponent<Button>();
         o.AddComponent<Varno::Scripts::Components::UIButtonEffect>();
@@ -346,8 +349,8 @@ Popup::PopupWin* GamePlayUI::BuildPopupWin(Transform& parent, Transform* coinTar
     win->coin = &coin->transform();
     win->currency = coinTarget;
 
-    win->btnNextLevel =
-        CaptionButton("BtnNextLevel", panel, Vec2(440, 140), Vec2(0, -380), kGreenButton, "Continue", LanguageID::Continue);
+    win->btnNextLevel = CaptionButton("BtnNextLevel", panel, Vec2(440, 140), Vec2(0, -380), kGreenButton,
+                                      "Continue", LanguageID::Continue);
     return win;
 }
 
@@ -358,8 +361,8 @@ Popup::PopupLose* GamePlayUI::BuildPopupLose(Transform& parent) {
     lose->canvasGroup = f.root->AddComponent<CanvasGroup>();
     Picture("Icon", *f.panel, Vec2(260, 260), Vec2(0, 90), "sprites/icon_lose");
     Label("Hint", *f.panel, Vec2(700, 60), Vec2(0, -110), "Try again!", 44);
-    lose->btnReplay =
-        CaptionButton("BtnReplay", *f.panel, Vec2(440, 140), Vec2(0, -300), kOrangeButton, "Retry", LanguageID::Retry);
+    lose->btnReplay = CaptionButton("BtnReplay", *f.panel, Vec2(440, 140), Vec2(0, -300), kOrangeButton,
+                                    "Retry", LanguageID::Retry);
     return lose;
 }
 
@@ -370,8 +373,8 @@ Popup::PopupUnlockFeature* GamePlayUI::BuildPopupUnlockFeature(Transform& parent
     unlock->imgTile = Picture("Tile", *f.panel, Vec2(340, 340), Vec2(0, 110), "");
     unlock->imgIconUnlock = Picture("Icon", *f.panel, Vec2(130, 130), Vec2(200, 240), "");
     unlock->txtNameUnlock = Label("Name", *f.panel, Vec2(740, 80), Vec2(0, -140), "", 56);
-    unlock->btnClose =
-        CaptionButton("BtnClose", *f.panel, Vec2(400, 130), Vec2(0, -340), kGreenButton, "Continue", LanguageID::Continue);
+    unlock->btnClose = CaptionButton("BtnClose", *f.panel, Vec2(400, 130), Vec2(0, -340), kGreenButton,
+                                     "Continue", LanguageID::Continue);
     return unlock;
 }
 
@@ -380,7 +383,8 @@ Popup::PopupSetting* GamePlayUI::BuildPopupSetting(Transform& parent) {
     // Below the header: four rows of 150, then the languages (a caption, then rows of 100).
     const auto& languages = Varno::DataScripts::GameConfig::Instance().SystemLanguages;
     const size_t languageRows = (languages.size() + kLanguagesPerRow - 1) / kLanguagesPerRow;
-    const float height = 150 + 40 + 4 * 150 + (languages.empty() ? 0.0f : 100 + 100 * static_cast<float>(languageRows)) + 40;
+    const float height =
+        150 + 40 + 4 * 150 + (languages.empty() ? 0.0f : 100 + 100 * static_cast<float>(languageRows)) + 40;
     const float top = height / 2 - 150 - 40;  // below the header
     Frame f = PopupFrame("PopupSetting", parent, Vec2(860, height), kSettingHeader, "Settings", setting);
     Localise(*f.title, LanguageID::Setting);
@@ -388,10 +392,12 @@ Popup::PopupSetting* GamePlayUI::BuildPopupSetting(Transform& parent) {
     Transform& panel = *f.panel;
     SettingRow(panel, top - 70, "Music", "sprites/icon_music", Setting::MUSIC, true);
     SettingRow(panel, top - 220, "Sound", "sprites/icon_sound", Setting::SOUND, true);
-    SettingRow(panel, top - 370, "Vibration", "sprites/icon_vibration", Setting::VIBRATION, false, LanguageID::Vibration);
+    SettingRow(panel, top - 370, "Vibration", "sprites/icon_vibration", Setting::VIBRATION, false,
+               LanguageID::Vibration);
     SettingRow(panel, top - 520, "Count Block", "sprites/icon_count", Setting::COUNTBLOCK, false);
     if (!languages.empty()) LanguageButtons(panel, top - 630, languages);
-    Button* close = CaptionButton("BtnClose", panel, Vec2(100, 100), Vec2(370, height / 2 - 60), kLoseHeader, "X");
+    Button* close =
+        CaptionButton("BtnClose", panel, Vec2(100, 100), Vec2(370, height / 2 - 60), kLoseHeader, "X");
     setting->btnClose = close;
     return setting;
 }

@@ -10,7 +10,8 @@ namespace Varno::Localization::Scripts {
 
 /// A button naming its language in that language (the key CountryLanguage). A click makes it the
 /// player's language: every enabled label follows at once, and the choice is saved with the next
-/// write of the player record.
+/// write of the player record. Without a name in the table the label keeps the text it was built
+/// with (a warning names the key), and the button still works.
 class ButtonLanguage : public Components::VBehaviour {
 public:
     /// Raised after a click has changed the language.

@@ -271,7 +271,14 @@ TEST_F(GamePopupsTest, TheSettingsLanguageButtonsRetitleEveryFixedLabel) {
 
     russian->btnLanguage->Press();
     EXPECT_EQ(User().SystemLanguage(), SystemLanguage::Russian);
-    EXPECT_EQ(setting.transform().Find("Panel")->Find("Header")->Find("Title")->gameObject().GetComponent<Text>()->text(), "Настройки");
+    EXPECT_EQ(setting.transform()
+                  .Find("Panel")
+                  ->Find("Header")
+                  ->Find("Title")
+                  ->gameObject()
+                  .GetComponent<Text>()
+                  ->text(),
+              "Настройки");
     EXPECT_EQ(caption(russian->gameObject()), "Русский");
     setting.btnClose->Press();
     Lose().ShowTimeUp();
@@ -285,8 +292,8 @@ TEST_F(GamePopupsTest, TheSettingsLanguageButtonsRetitleEveryFixedLabel) {
     for (SetTextLanguageId* label : labels)
         for (SystemLanguage language : offered) {
             const auto text = table.GetText(label->languageID, language);
-            EXPECT_TRUE(text && !text->empty()) << Varno::Localization::Scripts::ToString(label->languageID) << " in "
-                                                << static_cast<int>(language);
+            EXPECT_TRUE(text && !text->empty()) << Varno::Localization::Scripts::ToString(label->languageID)
+                                                << " in " << static_cast<int>(language);
         }
 }
 
