@@ -319,6 +319,7 @@ Transform* GamePlayUI::BuildCoinCounter() {
 Popup::PopupWin* GamePlayUI::BuildPopupWin(Transform& parent, Transform* coinTarget) {
     Popup::PopupWin* win = nullptr;
     Frame f = PopupFrame("PopupWin", parent, Vec2(860, 1060), kWinHeader, "Level Complete!", win);
+    Localise(*f.title, LanguageID::LevelComplete);
     Transform& panel = *f.panel;
 
     GameObject* burst = Node("Burst", panel, Vec2(10, 10), Vec2(0, 380));
@@ -331,7 +332,8 @@ Popup::PopupWin* GamePlayUI::BuildPopupWin(Transform& parent, Transform* coinTar
 
     // Progress toward the next feature: its icon, a bar and "n/m".
     GameObject* unlock = Node("Unlock", panel, Vec2(760, 260), Vec2(0, 200));
-    Label("Caption", unlock->transform(), Vec2(700, 56), Vec2(0, 100), "Next feature", 40);
+    Localise(*Label("Caption", unlock->transform(), Vec2(700, 56), Vec2(0, 100), "Next feature", 40),
+             LanguageID::NextFeature);
     win->imgIcon = Picture("Icon", unlock->transform(), Vec2(150, 150), Vec2(-270, -30), "");
     Image* frame = Box("Bar", unlock->transform(), Vec2(460, 56), Vec2(80, -30), kPanelEdge);
     Image* fill = Box("Fill", frame->transform(), Vec2(448, 44), Vec2(0, 0), Color::FromBytes(255, 190, 60));
@@ -360,7 +362,7 @@ Popup::PopupLose* GamePlayUI::BuildPopupLose(Transform& parent) {
     lose->txtTile = f.title;
     lose->canvasGroup = f.root->AddComponent<CanvasGroup>();
     Picture("Icon", *f.panel, Vec2(260, 260), Vec2(0, 90), "sprites/icon_lose");
-    Label("Hint", *f.panel, Vec2(700, 60), Vec2(0, -110), "Try again!", 44);
+    Localise(*Label("Hint", *f.panel, Vec2(700, 60), Vec2(0, -110), "Try again!", 44), LanguageID::TryAgain);
     lose->btnReplay = CaptionButton("BtnReplay", *f.panel, Vec2(440, 140), Vec2(0, -300), kOrangeButton,
                                     "Retry", LanguageID::Retry);
     return lose;
@@ -369,6 +371,7 @@ Popup::PopupLose* GamePlayUI::BuildPopupLose(Transform& parent) {
 Popup::PopupUnlockFeature* GamePlayUI::BuildPopupUnlockFeature(Transform& parent) {
     Popup::PopupUnlockFeature* unlock = nullptr;
     Frame f = PopupFrame("PopupUnlockFeature", parent, Vec2(820, 1000), kUnlockHeader, "New Feature!", unlock);
+    Localise(*f.title, LanguageID::NewFeature);
     unlock->canvasGroup = f.root->AddComponent<CanvasGroup>();
     unlock->imgTile = Picture("Tile", *f.panel, Vec2(340, 340), Vec2(0, 110), "");
     unlock->imgIconUnlock = Picture("Icon", *f.panel, Vec2(130, 130), Vec2(200, 240), "");
@@ -390,11 +393,12 @@ Popup::PopupSetting* GamePlayUI::BuildPopupSetting(Transform& parent) {
     Localise(*f.title, LanguageID::Setting);
     setting->cover = f.root->transform().GetChild(0)->gameObject().AddComponent<CanvasGroup>();
     Transform& panel = *f.panel;
-    SettingRow(panel, top - 70, "Music", "sprites/icon_music", Setting::MUSIC, true);
-    SettingRow(panel, top - 220, "Sound", "sprites/icon_sound", Setting::SOUND, true);
+    SettingRow(panel, top - 70, "Music", "sprites/icon_music", Setting::MUSIC, true, LanguageID::Music);
+    SettingRow(panel, top - 220, "Sound", "sprites/icon_sound", Setting::SOUND, true, LanguageID::Sound);
     SettingRow(panel, top - 370, "Vibration", "sprites/icon_vibration", Setting::VIBRATION, false,
                LanguageID::Vibration);
-    SettingRow(panel, top - 520, "Count Block", "sprites/icon_count", Setting::COUNTBLOCK, false);
+    SettingRow(panel, top - 520, "Count Block", "sprites/icon_count", Setting::COUNTBLOCK, false,
+               LanguageID::CountBlock);
     if (!languages.empty()) LanguageButtons(panel, top - 630, languages);
     Button* close =
         CaptionButton("BtnClose", panel, Vec2(100, 100), Vec2(370, height / 2 - 60), kLoseHeader, "X");

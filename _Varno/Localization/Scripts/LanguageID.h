@@ -55,5 +55,12 @@ namespace Varno::Localization::Scripts
         Avatar,
         Frames,
         LetmeFail,
+        Music,
+        Sound,
+        CountBlock,
+        LevelComplete,
+        NextFeature,
+        TryAgain,
+        NewFeature,
     };
 }

@@ -27,7 +27,8 @@ TEST(LanguageIDNamesTest, NamesFollowTheMembersInOrder) {
         EXPECT_EQ(ToString(c.id), c.name);
         EXPECT_EQ(LanguageIDNames::Parse(c.name), c.id);
     }
-    EXPECT_EQ(LanguageIDNames::All().size(), 52u);
+    // The key-list tool appends new members after these 52, so their numbers never move.
+    EXPECT_GE(LanguageIDNames::All().size(), 52u);
 }
 
 TEST(LanguageIDNamesTest, EveryNameParsesBackToItsMember) {
@@ -39,7 +40,7 @@ TEST(LanguageIDNamesTest, EveryNameParsesBackToItsMember) {
 }
 
 TEST(LanguageIDNamesTest, NoMemberNoName) {
-    EXPECT_EQ(ToString(static_cast<LanguageID>(52)), "");
+    EXPECT_EQ(ToString(static_cast<LanguageID>(LanguageIDNames::All().size())), "");
     EXPECT_EQ(ToString(static_cast<LanguageID>(-1)), "");
     for (const char* name : {"setting", "Setting ", "", "Settings"})
         EXPECT_FALSE(LanguageIDNames::Parse(name).has_value()) << '"' << name << '"';
