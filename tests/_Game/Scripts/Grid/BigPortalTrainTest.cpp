@@ -10,8 +10,10 @@
 #include "_Game/Scripts/Grid/BigPortalTrain.h"
 #include "_Game/Scripts/Train.h"
 #include "_Game/Scripts/TrainBody.h"
+#include "_Game/Scripts/TrainBodyAnim.h"
 #include "_Game/Scripts/TrainDef.h"
 #include "_Game/Scripts/TrainHead.h"
+#include "_Game/Scripts/TrainHeadAnim.h"
 #include "_Game/Scripts/TrainSegment.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -167,6 +169,9 @@ TEST_F(BigPortalTrainTest, AReleasedHeadLooksTheWayThePortalFacesWithItsBodyCarO
         Train& t = train(0);
         EXPECT_EQ(t.Head()->GetGridDirection(), c.step);
         EXPECT_EQ(Cells(t), (std::vector<Int2>{{2, 2}, c.cell}));
+        // Made by the recipe of every train, with the cars' animation.
+        EXPECT_NE(t.Head()->gameObject().GetComponent<TrainHeadAnim>(), nullptr);
+        EXPECT_NE(t.Bodies().at(0)->gameObject().GetComponent<TrainBodyAnim>(), nullptr);
         const platform::Vec3 forward =
             BigPortalTrain::RotationFor(Portal(c.cell).Direction()) * platform::Vec3::forward();
         EXPECT_NEAR(forward.x, static_cast<float>(c.step.x), 1e-5f);
