@@ -509,11 +509,12 @@ void ReadBoards(const json* boards, LevelDef& def, const BoardCells& cells, cons
                     cell->facing = facing;
                     cell->colors = std::move(queue);
                     described.insert({cell->cell.x, cell->cell.y});
-                    // Allowed, but its passengers can never leave it.
+                    // Allowed, but its passengers can never leave it: they slide only into a cell of
+                    // their own board (a rail or another board is no neighbour).
                     const Int2 front = cell->cell + ToVec(facing);
-                    if (!at.count({front.x, front.y}) && !rails.count({front.x, front.y}))
+                    if (!at.count({front.x, front.y}))
                         problems.Warning(fp.Path("facing"), "(portal at cell " + CellText(cell->cell) + "): there is no "
-                                                                "cell on its " + ToString(facing) + " side, at " +
+                                                                "board cell on its " + ToString(facing) + " side, at " +
                                                                 CellText(front) + "; its passengers stay in the portal");
                 }
             }

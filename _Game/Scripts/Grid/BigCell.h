@@ -2,9 +2,11 @@
 #include <vector>
 
 #include "_Game/Scripts/Grid/CellBase.h"
+#include "_Game/Scripts/MoveDirection.h"
 
 namespace platform {
 class GameObject;
+class Transform;
 }
 
 namespace Game::Scripts::Grid {
@@ -20,6 +22,11 @@ public:
 
     platform::GameObject* ObjVisual() const;
     void SetObjVisual(platform::GameObject* visual);
+
+protected:
+    /// Turns a cell's model (exits and portals) to face a side: world yaw -90° for Up, 90° for
+    /// Down, 180° for Left, 0° for Right. No model, nothing.
+    static void TurnModelToFace(platform::Transform* model, MoveDirection side);
 
 private:
     platform::Ref<platform::GameObject> objVisual;

@@ -7,18 +7,7 @@
 
 namespace Game::Scripts::Grid {
 
-void BigCellExit::SetDirection() {
-    platform::Transform* model = visual.get();
-    if (!model) return;
-    float yaw = 0;
-    switch (moveDirection) {
-        case MoveDirection::Up: yaw = -90; break;
-        case MoveDirection::Down: yaw = 90; break;
-        case MoveDirection::Left: yaw = 180; break;
-        case MoveDirection::Right: yaw = 0; break;
-    }
-    model->setRotation(platform::Quat::Euler(0, yaw, 0));
-}
+void BigCellExit::SetDirection() { TurnModelToFace(visual.get(), moveDirection); }
 
 void BigCellExit::SetActivate(bool isActivate) {
     for (const auto& ref : visualRenderer) {

@@ -154,25 +154,6 @@ void BigCellPortal::OnSlideDone() {
         if (Train* train = ref.get()) train->ReloadBoard();
 }
 
-void BigCellPortal::SetDirection() {
-    platform::Transform* model = visual.get();
-    if (!model) return;
-    float yaw = 0;
-    switch (moveDirection) {
-        case MoveDirection::Up:
-            yaw = -90;
-            break;
-        case MoveDirection::Down:
-            yaw = 90;
-            break;
-        case MoveDirection::Left:
-            yaw = 180;
-            break;
-        case MoveDirection::Right:
-            yaw = 0;
-            break;
-    }
-    model->setRotation(platform::Quat::Euler(0, yaw, 0));
-}
+void BigCellPortal::SetDirection() { TurnModelToFace(visual.get(), moveDirection); }
 
 }  // namespace Game::Scripts::Grid

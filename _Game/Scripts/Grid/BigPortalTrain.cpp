@@ -121,25 +121,6 @@ Quat BigPortalTrain::RotationFor(MoveDirection direction) {
     return Quat::AngleAxis(angle * 180 / pi, Vec3::up());
 }
 
-void BigPortalTrain::SetDirection() {
-    platform::Transform* model = visual.get();
-    if (!model) return;
-    float yaw = 0;
-    switch (moveDirection) {
-        case MoveDirection::Up:
-            yaw = -90;
-            break;
-        case MoveDirection::Down:
-            yaw = 90;
-            break;
-        case MoveDirection::Left:
-            yaw = 180;
-            break;
-        case MoveDirection::Right:
-            yaw = 0;
-            break;
-    }
-    model->setRotation(Quat::Euler(0, yaw, 0));
-}
+void BigPortalTrain::SetDirection() { TurnModelToFace(visual.get(), moveDirection); }
 
 }  // namespace Game::Scripts::Grid

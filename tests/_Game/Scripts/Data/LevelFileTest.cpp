@@ -200,7 +200,9 @@ TEST(LevelFileBoards, BoardsComeInMapOrderWithTheirCellsRailsAndPassengers) {
     const DataColor colours = AllColours();
     auto r = LevelFile::Parse(BoardLevel(), "levels/boards", "boards.json", &colours);
     ASSERT_TRUE(r.def) << Joined(r.errors);
-    EXPECT_TRUE(r.warnings.empty()) << Joined(r.warnings);
+    // The one-cell portal board faces the rail: nowhere to slide to.
+    ASSERT_EQ(r.warnings.size(), 1u) << Joined(r.warnings);
+    EXPECT_NE(r.warnings[0].find("no board cell on its Left side, at (2, 1)"), std::string::npos) << r.warnings[0];
     ASSERT_EQ(r.def->boards.size(), 2u);
     const BoardDef& a = r.def->boards[0];
     using K = BoardDef::Kind;
@@ -289,10 +291,12 @@ TEST(LevelFileBoards, PortalsThatReleaseNobodyOrCannotSlideLoadWithAWarning) {
     };
     const std::vector<Case> cases = {
         {"facing off the map", [](json& j) { j["boards"][1]["portals"][0]["facing"] = "Right"; },
-         "boards.json: field \"boards[1].portals[0].facing\" (portal at cell (3, 1)): there is no cell on its Right "
+         "boards.json: field \"boards[1].portals[0].facing\" (portal at cell (3, 1)): there is no board cell on its Right "
          "side, at (4, 1); its passengers stay in the portal"},
         {"facing an empty map cell", [](json& j) { j["boards"][1]["portals"][0]["facing"] = "Down"; },
-         "(portal at cell (3, 1)): there is no cell on its Down side, at (3, 0)"},
+         "(portal at cell (3, 1)): there is no board cell on its Down side, at (3, 0)"},
+        {"facing a rail", [](json& j) { j["boards"][1]["portals"][0]["facing"] = "Left"; },
+         "(portal at cell (3, 1)): there is no board cell on its Left side, at (2, 1)"},
         {"without an entry", [](json& j) { j["boards"][1].erase("portals"); },
          "boards.json: field \"map[1]\" column 7 (cell (3, 1)): the portal has no entry in boards[1].portals; it "
          "releases nobody"},
