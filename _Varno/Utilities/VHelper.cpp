@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "_Varno/Utilities/VCoroutine.h"
+#include "platform/io/Utf8.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/physics/Collider.h"
@@ -286,33 +287,11 @@ int32_t VHelper::GetStableHash(std::u16string_view input) {
 int32_t VHelper::GetStableHash(std::string_view input) {
     uint32_t h = 17;
     auto add = [&h](uint32_t unit) { h = h * 31u + unit; };
-    const auto* s = reinterpret_cast<const unsigned char*>(input.data());
-    const size_t n = input.size();
-    for (size_t i = 0; i < n;) {
-        const unsigned char b = s[i];
-        uint32_t cp = 0xFFFD;
+    for (size_t i = 0; i < input.size();) {
+        // A byte that starts no well-formed sequence counts as one replacement character.
+        char32_t cp = 0xFFFD;
         size_t len = 1;
-        auto cont = [&](size_t k) { return i + k < n && (s[i + k] & 0xC0) == 0x80; };
-        if (b < 0x80) {
-            cp = b;
-        } else if (b >= 0xC2 && b <= 0xDF && cont(1)) {
-            cp = (uint32_t(b & 0x1F) << 6) | (s[i + 1] & 0x3F);
-            len = 2;
-        } else if (b >= 0xE0 && b <= 0xEF && cont(1) && cont(2)) {
-            const uint32_t v = (uint32_t(b & 0x0F) << 12) | (uint32_t(s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F);
-            // Overlong forms and surrogate halves are not valid UTF-8.
-            if (v >= 0x800 && (v < 0xD800 || v > 0xDFFF)) {
-                cp = v;
-                len = 3;
-            }
-        } else if (b >= 0xF0 && b <= 0xF4 && cont(1) && cont(2) && cont(3)) {
-            const uint32_t v = (uint32_t(b & 0x07) << 18) | (uint32_t(s[i + 1] & 0x3F) << 12) |
-                               (uint32_t(s[i + 2] & 0x3F) << 6) | (s[i + 3] & 0x3F);
-            if (v >= 0x10000 && v <= 0x10FFFF) {
-                cp = v;
-                len = 4;
-            }
-        }
+        platform::Utf8::Decode(input, i, cp, len);
         if (cp >= 0x10000) {
             add(0xD800 + ((cp - 0x10000) >> 10));
             add(0xDC00 + ((cp - 0x10000) & 0x3FF));

@@ -2,62 +2,10 @@
 
 #include <cstdint>
 
+#include "platform/io/Utf8.h"
+
 namespace Varno::Localization::Scripts {
 namespace {
-
-/// Decodes one UTF-8 sequence at `i`; false (and nothing read) for a byte that starts none.
-bool Decode(std::string_view s, size_t i, char32_t& c, size_t& length) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    if (b < 0x80) {
-        c = b;
-        length = 1;
-        return true;
-    }
-    size_t n = 0;
-    char32_t value = 0;
-    if ((b & 0xE0) == 0xC0) {
-        n = 2;
-        value = b & 0x1F;
-    } else if ((b & 0xF0) == 0xE0) {
-        n = 3;
-        value = b & 0x0F;
-    } else if ((b & 0xF8) == 0xF0) {
-        n = 4;
-        value = b & 0x07;
-    } else {
-        return false;
-    }
-    if (i + n > s.size()) return false;
-    for (size_t k = 1; k < n; ++k) {
-        const auto next = static_cast<unsigned char>(s[i + k]);
-        if ((next & 0xC0) != 0x80) return false;
-        value = (value << 6) | (next & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (value < kLeast[n] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return false;
-    c = value;
-    length = n;
-    return true;
-}
-
-void Encode(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 /// Pairs of capital and small letter side by side: the small one at the odd (or even) place.
 char32_t Paired(char32_t c, bool smallIsOdd) { return ((c & 1) != 0) == smallIsOdd ? c - 1 : c; }
@@ -94,7 +42,7 @@ std::string TextCase::ToUpper(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
         char32_t c = 0;
         size_t length = 1;
-        if (!Decode(text, i, c, length)) {
+        if (!platform::Utf8::Decode(text, i, c, length)) {
             out += text[i++];
             continue;
         }
@@ -104,7 +52,7 @@ std::string TextCase::ToUpper(std::string_view text) {
             out.append(text.substr(i, length));
             if (c == U'>') inTag = false;
         } else {
-            Encode(ToUpper(c), out);
+            platform::Utf8::Append(out, ToUpper(c));
         }
         i += length;
     }

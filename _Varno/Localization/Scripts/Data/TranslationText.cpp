@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/io/Utf8.h"
+
 namespace Varno::Localization::Scripts::Data {
 namespace {
 
@@ -67,24 +69,6 @@ constexpr Entity kEntities[] = {
     {"weierp", 0x2118},  {"xi", 0x3BE},      {"yacute", 0xFD},   {"yen", 0xA5},      {"yuml", 0xFF},
     {"zeta", 0x3B6},     {"zwj", 0x200D},    {"zwnj", 0x200C}};
 
-void AppendUtf8(std::string& out, std::uint32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
 /// The character of a reference body ("amp", "#39", "#x27"), when it names one.
 std::optional<std::uint32_t> Character(std::string_view body) {
     if (body.size() >= 2 && body[0] == '#') {
@@ -135,7 +119,7 @@ std::string TranslationText::DecodeHtml(std::string_view text) {
             const size_t semi = text.find(';', i + 1);
             if (semi != std::string_view::npos && semi - i <= kLongestReference) {
                 if (const auto code = Character(text.substr(i + 1, semi - i - 1))) {
-                    AppendUtf8(out, *code);
+                    platform::Utf8::Append(out, static_cast<char32_t>(*code));
                     i = semi;
                     continue;
                 }
