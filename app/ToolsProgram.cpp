@@ -70,9 +70,17 @@ int Translate(const ToolsOptions& o, std::ostream& out, std::ostream& err) {
                "into\n";
         return ToolsProgram::kUsage;
     }
-    std::optional<DataLanguageAll> table = DataLanguageFile::Load(o.table);
+    bool intact = false;
+    std::optional<DataLanguageAll> table = DataLanguageFile::Load(o.table, &intact);
     if (!table) {
         err << kName << o.table << ": cannot be read as a language table\n";
+        return ToolsProgram::kFailed;
+    }
+    // The whole table is written back: what could not be read would be gone from the file.
+    if (!intact) {
+        err << kName << o.table
+            << ": not every field could be read (see the messages above); fix the file first, it is "
+               "left as it is\n";
         return ToolsProgram::kFailed;
     }
     const DataLanguageAll before = *table;

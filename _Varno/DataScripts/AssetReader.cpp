@@ -14,9 +14,10 @@ namespace Varno::DataScripts {
 using nlohmann::json;
 
 AssetReader::AssetReader(std::string file, const json& object, std::string path)
-    : AssetReader(std::move(file), object, std::move(path), std::make_shared<int>(0)) {}
+    : AssetReader(std::move(file), object, std::move(path), std::make_shared<Counts>()) {}
 
-AssetReader::AssetReader(std::string file, const json& object, std::string path, std::shared_ptr<int> errors)
+AssetReader::AssetReader(std::string file, const json& object, std::string path,
+                         std::shared_ptr<Counts> errors)
     : file_(std::move(file)), object_(object), path_(std::move(path)), errors_(std::move(errors)) {}
 
 std::string AssetReader::FileOf(std::string_view name) { return platform::Resources::PathOf(name, "json"); }
@@ -50,20 +51,22 @@ const json* AssetReader::Raw(std::string_view field) {
 }
 
 void AssetReader::Fail(std::string_view field, std::string_view what) {
-    ++*errors_;
+    ++errors_->errors;
     platform::Log::Error(file_ + ": field \"" + PathOf(field) + "\" must be " + std::string(what) +
                          "; using the default");
 }
 
 void AssetReader::Error(std::string_view field, std::string_view text) {
-    ++*errors_;
+    ++errors_->errors;
     platform::Log::Error(file_ + ": field \"" + PathOf(field) + "\" " + std::string(text));
 }
 
 void AssetReader::WarnUnknownFields() {
     for (auto it = object_.begin(); it != object_.end(); ++it)
-        if (!known_.contains(it.key()))
+        if (!known_.contains(it.key())) {
+            ++errors_->unknownFields;
             platform::Log::Warning(file_ + ": unknown field \"" + PathOf(it.key()) + "\"; ignored");
+        }
 }
 
 std::optional<int64_t> AssetReader::WholeNumber(const json& v) {

@@ -82,17 +82,24 @@ public:
     /// The full name of a field, for messages.
     std::string PathOf(std::string_view field) const;
     /// Errors logged by this reader and its nested readers.
-    int errors() const { return *errors_; }
+    int errors() const { return errors_->errors; }
+    /// Unknown fields warned of by this reader and its nested readers.
+    int unknownFields() const { return errors_->unknownFields; }
 
 private:
-    AssetReader(std::string file, const nlohmann::json& object, std::string path, std::shared_ptr<int> errors);
+    struct Counts {
+        int errors = 0;
+        int unknownFields = 0;
+    };
+    AssetReader(std::string file, const nlohmann::json& object, std::string path,
+                std::shared_ptr<Counts> errors);
     static std::optional<int64_t> WholeNumber(const nlohmann::json& v);
 
     std::string file_;
     const nlohmann::json& object_;
     std::string path_;
     std::set<std::string, std::less<>> known_;
-    std::shared_ptr<int> errors_;
+    std::shared_ptr<Counts> errors_;
 };
 
 }  // namespace Varno::DataScripts

@@ -151,6 +151,32 @@ TEST_F(ToolsProgramTest, TranslateWritesTheChangedTableBack) {
     EXPECT_NE(err_.str().find("--translate-host: "), std::string::npos);
 }
 
+TEST_F(ToolsProgramTest, TranslateLeavesATableThatDidNotReadWholeAsItIs) {
+    // Written back, each of these would lose the authored English text.
+    const char* tables[] = {
+        R"({"dataLanguageAlls": [{"ID": "Setting", "Languages": [
+            {"Language": "10", "TextLanguage": "Settings", "IsDefaultLanguage": true, "IsFix": true}]}]})",
+        R"({"dataLanguageAlls": [{"ID": "Setting", "Languages": [
+            {"Language": 10, "TextLangauge": "Settings", "IsDefaultLanguage": true, "IsFix": true}]}]})",
+        R"({"dataLanguageAlls": [{"ID": "Setting", "Languages": [
+            {"Language": 10, "TextLanguage": "Settings", "IsDefaultLanguage": "yes", "IsFix": true}]}]})",
+        R"({"dataLanguageAlls": [{"ID": "Setting", "Languages": [
+            "Settings", {"Language": 10, "TextLanguage": "Settings", "IsDefaultLanguage": true}]}]})",
+    };
+    LocalHttpServer server([](const LocalHttpServer::Request&) -> LocalHttpServer::Reply {
+        return {200, R"([[["Traduit","x"]])"};
+    });
+    for (const char* table : tables) {
+        SCOPED_TRACE(table);
+        Write("table.json", table);
+        EXPECT_EQ(Run({"translate", Path("table.json"), "--translate-host", server.origin()}),
+                  ToolsProgram::kFailed);
+        EXPECT_NE(err_.str().find("not every field could be read"), std::string::npos) << err_.str();
+        EXPECT_EQ(Read("table.json"), table);
+    }
+    EXPECT_TRUE(server.requests().empty());
+}
+
 TEST_F(ToolsProgramTest, TranslateRefusesAConfigurationWithoutLanguages) {
     Write("table.json", kTable);
     Write("assets/GameConfig.json", "{}");

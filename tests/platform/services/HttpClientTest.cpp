@@ -26,17 +26,17 @@ TEST(HttpClientTest, AnswersAndFailuresAgainstALocalServer) {
         const char* body;
         const char* errorPart;  // empty: an answer came
         bool succeeded;
+        double timeout = 10;  // what must answer has time to on a loaded machine
     };
     const Case cases[] = {
         {"/ok?q=1", 200, "hello", "", true},
         {"/missing", 404, "not here", "", false},
         {"/hangup", 0, "", "Server returned nothing", false},
-        {"/slow", 0, "", "timed out after 100 ms", false},
+        {"/slow", 0, "", "timed out after 100 ms", false, 0.1},
     };
-    const HttpClient http(0.1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        const HttpResponse r = http.Get(server.origin() + c.path);
+        const HttpResponse r = HttpClient(c.timeout).Get(server.origin() + c.path);
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.body, c.body);
         if (*c.errorPart)

@@ -82,7 +82,8 @@ DataLanguageAll DataLanguageFile::Read(AssetReader& reader) {
     return table;
 }
 
-std::optional<DataLanguageAll> DataLanguageFile::Load(const std::string& path) {
+std::optional<DataLanguageAll> DataLanguageFile::Load(const std::string& path, bool* intact) {
+    if (intact) *intact = false;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         platform::Log::Error(path + ": cannot be read");
@@ -99,6 +100,7 @@ std::optional<DataLanguageAll> DataLanguageFile::Load(const std::string& path) {
     AssetReader reader(path, *json);
     DataLanguageAll table = Read(reader);
     reader.WarnUnknownFields();
+    if (intact) *intact = reader.errors() == 0 && reader.unknownFields() == 0;
     return table;
 }
 

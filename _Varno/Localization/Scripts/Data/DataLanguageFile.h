@@ -27,8 +27,9 @@ public:
     /// without a "Language", is skipped; a bad field keeps its default.
     static DataLanguageAll Read(DataScripts::AssetReader& reader);
     /// The table of a file; none (logged with the file) when it is missing, unreadable or not one
-    /// JSON object.
-    static std::optional<DataLanguageAll> Load(const std::string& path);
+    /// JSON object. `intact`, when given, tells whether every field was read as written (no bad or
+    /// unknown field, no skipped entry): only then may the table be written back without loss.
+    static std::optional<DataLanguageAll> Load(const std::string& path, bool* intact = nullptr);
     /// The file's text: a block per key, a line per entry, in table order.
     static std::string ToText(const DataLanguageAll& table);
     /// Writes ToText to `path` by way of a temporary file beside it, so a failed write leaves the

@@ -103,11 +103,26 @@ std::optional<std::uint32_t> Character(std::string_view body) {
 }  // namespace
 
 std::optional<std::string> TranslationText::SliceResponse(std::string_view body) {
-    constexpr size_t kStart = 4;
-    if (body.size() < kStart) return std::nullopt;
-    const size_t end = body.find("\",\"", kStart);
-    if (end == std::string_view::npos) return std::nullopt;
-    return std::string(body.substr(kStart, end - kStart));
+    // The body is read as UTF-8 text (a byte that is none becomes U+FFFD), and the four characters
+    // that open it are counted as characters, so a slice never starts inside one.
+    std::string text;
+    text.reserve(body.size());
+    size_t start = std::string::npos;
+    for (size_t i = 0, characters = 0; i < body.size(); ++characters) {
+        if (characters == 4) start = text.size();
+        char32_t c;
+        size_t length;
+        if (!platform::Utf8::Decode(body, i, c, length)) {
+            c = 0xFFFD;
+            length = 1;
+        }
+        platform::Utf8::Append(text, c);
+        i += length;
+    }
+    if (start == std::string::npos) return std::nullopt;
+    const size_t end = text.find("\",\"", start);
+    if (end == std::string::npos) return std::nullopt;
+    return text.substr(start, end - start);
 }
 
 std::string TranslationText::DecodeHtml(std::string_view text) {

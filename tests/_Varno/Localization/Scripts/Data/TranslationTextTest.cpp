@@ -24,6 +24,10 @@ TEST(TranslationTextTest, TheTranslationIsTheSliceFromFourToTheFirstSeparator) {
         {"", std::nullopt},
         {R"([[["Bonjour"]])", std::nullopt},
         {"<html>Too many requests</html>", std::nullopt},
+        // Positions count characters, not bytes; a byte that is no UTF-8 reads as U+FFFD.
+        {"[[\"\u00e9\",\"Hello\"]]", ""},
+        {"[[[\"\u00e9t\u00e9\",\"summer\"]]", "\u00e9t\u00e9"},
+        {"[[[\"caf\xC3\",\"x\"]]", "caf\uFFFD"},
     };
     for (const Case& c : cases) EXPECT_EQ(TranslationText::SliceResponse(c.body), c.translation) << c.body;
 }

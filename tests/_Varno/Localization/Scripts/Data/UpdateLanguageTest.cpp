@@ -29,7 +29,8 @@ protected:
         AssetsFixture::SetUp();
         saved_ = ToolSettings::Current();
         ToolSettings::Current().TranslateOrigin = server_.origin();
-        ToolSettings::Current().TimeoutSeconds = 0.2;
+        // Long enough for a loaded machine: no answer here waits for the time-out (HttpClientTest has it).
+        ToolSettings::Current().TimeoutSeconds = 10;
     }
     void TearDown() override {
         ToolSettings::Current() = saved_;
@@ -49,7 +50,7 @@ protected:
         if (to == "de") return {500, R"([[["Hallo","Hello"]])"};
         if (to == "es") return {200, "[["};
         if (to == "it") return {200, R"([[["Ciao"]])"};
-        if (to == "ru") return LocalHttpServer::Reply::Hang();
+        if (to == "ru") return LocalHttpServer::Reply::HangUp();
         if (to == "en") return {200, R"([[["Hi there","Salut"]])"};
         return {404, ""};
     }
@@ -67,7 +68,7 @@ TEST_F(UpdateLanguageTest, GivesEveryLanguageAnEntryTranslatedFromTheDefault) {
     key.UpdateLanguage();
 
     // The earlier French text is gone though it was fixed; the failures (error status, short answer,
-    // no separator, time-out) leave their new entries empty.
+    // no separator, no answer) leave their new entries empty.
     const std::vector<LanguageData> expected = {LanguageData(En, "Hello & welcome", true, true),
                                                 LanguageData(Fr, "Bonjour & bienvenue", false, false),
                                                 LanguageData(De, "", false, false),
