@@ -25,12 +25,13 @@ using platform::Int2;
 /// beside the plain cell (1, 2), whose bottom small cells stand behind the exit (1, 1); the exit
 /// opens down onto the rail (1, 0), where train A stands.
 std::string Level(const std::string& facing, const std::string& colors, const std::string& train,
-                  const std::vector<std::string>& passengers = {".. ..", ".. ..", ".. ..", ".. .."}) {
+                  const std::vector<std::string>& passengers = {".. ..", ".. ..", ".. ..", ".. .."},
+                  const std::string& trainFacing = "Right") {
     std::string drawing;
     for (const auto& row : passengers) drawing += (drawing.empty() ? "\"" : ", \"") + row + "\"";
     return R"({ "ConfigTime": 1, "map": [ ". # @ .", ". v # .", "= A = =" ],
-                "trains": [ { "id": "A", "facing": "Right", )" +
-           train + R"( } ],
+                "trains": [ { "id": "A", "facing": ")" +
+           trainFacing + "\", " + train + R"( } ],
                 "boards": [ { "smallCells": 2, "passengers": [ )" +
            drawing + R"( ],
                               "portals": [ { "cell": [2, 2], "facing": ")" +
@@ -127,6 +128,22 @@ TEST_F(BigCellPortalTest, AQueueIsReleasedAndSlidInOrderTheSecondGroupWaitingFor
     platform::Ref<Train> blueTrain(&train());
     Step(180);
     EXPECT_TRUE(!blueTrain || blueTrain->IsClear);  // seated and off the level
+}
+
+TEST_F(BigCellPortalTest, ATrainWaitingAtTheBoardTakesGroupAfterGroupAsEachSlidesOver) {
+    // Each slide's end sends the train through its check; the group leaving frees the facing
+    // cell, so the next slide starts from inside the last one's completion.
+    // Facing left, the train has the rail for a second body car behind its tail.
+    Load(Level("Left", R"(["Blue", "Blue"])", R"("color": "Blue", "configCountBody": 2, "seats": 4)",
+               {".. ..", ".. ..", ".. ..", ".. .."}, "Left"));
+    platform::Ref<Train> blue(&train());
+    for (int i = 0; i < 900 && blue && !blue->IsClear; ++i) Step();
+    ASSERT_TRUE(blue);
+    EXPECT_TRUE(blue->IsClear) << "both groups seated";
+    EXPECT_TRUE(Portal().Colors().empty());
+    EXPECT_TRUE(Portal().CharactersPortal().empty());
+    EXPECT_FALSE(Portal().IsRun());
+    EXPECT_TRUE(board().GetCharactersByColor(ColorType::Blue).empty());
 }
 
 TEST_F(BigCellPortalTest, OnePassengerOrWoodenBoxOnTheFacingCellBlocksTheSlideUntilItIsGone) {
