@@ -49,7 +49,11 @@ bool TrainAnimBase::IsOwnSegment(const TrainSegment* other) const {
 
 void TrainAnimBase::OnTriggerEnter(platform::Collider& other) {
     platform::GameObject& object = other.gameObject();
-    if (auto* exit = object.GetComponent<Grid::BigCellExit>()) exit->SetActivate(true);
+    if (auto* exit = object.GetComponent<Grid::BigCellExit>()) {
+        exit->SetActivate(true);
+        if (std::none_of(litGates.begin(), litGates.end(), [exit](const auto& g) { return g.get() == exit; }))
+            litGates.emplace_back(exit);
+    }
     const auto* anim = object.GetComponent<TrainAnimBase>();
     TrainSegment* car = anim ? anim->Car() : nullptr;
     if (!car || !car->ParentTrain() || IsOwnSegment(car)) return;
@@ -59,7 +63,17 @@ void TrainAnimBase::OnTriggerEnter(platform::Collider& other) {
 }
 
 void TrainAnimBase::OnTriggerExit(platform::Collider& other) {
-    if (auto* exit = other.gameObject().GetComponent<Grid::BigCellExit>()) exit->SetActivate(false);
+    if (auto* exit = other.gameObject().GetComponent<Grid::BigCellExit>()) {
+        exit->SetActivate(false);
+        std::erase_if(litGates, [exit](const auto& g) { return !g || g.get() == exit; });
+    }
+}
+
+void TrainAnimBase::OnDisable() {
+    const auto gates = std::move(litGates);
+    litGates.clear();
+    for (const auto& g : gates)
+        if (Grid::BigCellExit* exit = g.get()) exit->SetActivate(false);
 }
 
 void TrainAnimBase::PlayAnim(std::string_view animName) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -9,6 +10,10 @@ namespace platform {
 class Animator;
 class Collider;
 }  // namespace platform
+
+namespace Game::Scripts::Grid {
+class BigCellExit;
+}
 
 namespace Game::Scripts {
 
@@ -47,6 +52,9 @@ public:
 
     /// After every car and routine of the frame has moved, so all cars of a train change together.
     void LateUpdate() override;
+    /// A car that leaves (its train cleared or gone) ends its overlaps without hearing them end:
+    /// the gates it lights go dark here.
+    void OnDisable() override;
 
 protected:
     /// The side of the contact with TrainSegmentCollision; false when there is no touched car or car.
@@ -58,6 +66,7 @@ protected:
     platform::Ref<platform::Animator> animatorBody;
     platform::Ref<TrainSegment> trainSegmentCollision;
     std::string currentAnimKey;
+    std::vector<platform::Ref<Grid::BigCellExit>> litGates;  // the gates this car overlaps
 };
 
 }  // namespace Game::Scripts

@@ -441,5 +441,33 @@ TEST_F(ExitGateTest, ACarInFrontOfTheGateLightsItAndEitherOfTwoOverlapsEndingDar
     EXPECT_TRUE(Lit());
 }
 
+TEST_F(ExitGateTest, ATrainThatLeavesTheLevelInFrontOfTheGateDarksIt) {
+    // Trains board and clear standing in front of a gate: the leaving car never hears its own
+    // overlap end, yet the gate must not stay lit with nobody there.
+    struct Case {
+        const char* name;
+        std::function<void(platform::GameObject&)> leave;
+    };
+    const Case cases[] = {
+        {"cleared", [](platform::GameObject& o) {
+             o.GetComponent<Train>()->IsClear = true;
+             o.SetActive(false);
+         }},
+        {"destroyed at once", [](platform::GameObject& o) { platform::GameObject::DestroyImmediate(&o); }},
+        {"destroyed at the frame's end", [](platform::GameObject& o) { platform::GameObject::Destroy(&o); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(LoadGate(), nullptr);
+        Step(2);
+        ASSERT_TRUE(Lit());
+        c.leave(train().gameObject());
+        Step(2);
+        EXPECT_FALSE(Lit());
+        platform::GameObject::DestroyImmediate(&level().gameObject());
+        Step();
+    }
+}
+
 }  // namespace
 }  // namespace Game::Scripts
