@@ -1,5 +1,6 @@
 #include "ToolsProgram.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -16,6 +17,7 @@
 
 using Varno::Localization::Scripts::Data::DataLanguageAll;
 using Varno::Localization::Scripts::Data::DataLanguageFile;
+using Varno::Localization::Scripts::Data::LanguageData;
 using Varno::Utilities::ToolSettings;
 using Varno::Utilities::LoadCsv::CsvOnlineReader;
 using Varno::Utilities::LoadCsv::GetDataFromSheet;
@@ -84,11 +86,27 @@ int Translate(const ToolsOptions& o, std::ostream& out, std::ostream& err) {
         return ToolsProgram::kFailed;
     }
     const DataLanguageAll before = *table;
-    int empty = 0;
+    int empty = 0, asked = 0, answered = 0;
     for (auto& key : table->dataLanguageAlls) {
         key.UpdateLanguage();
-        for (const auto& entry : key.Languages)
-            if (!entry.IsDefaultLanguage && !entry.IsFix && entry.TextLanguage.empty()) ++empty;
+        const auto source = std::find_if(key.Languages.begin(), key.Languages.end(),
+                                         [](const LanguageData& e) { return e.IsDefaultLanguage; });
+        const bool hasSource = source != key.Languages.end() && !source->TextLanguage.empty();
+        for (const auto& entry : key.Languages) {
+            if (entry.IsDefaultLanguage || entry.IsFix) continue;
+            if (entry.TextLanguage.empty()) ++empty;
+            if (hasSource) {
+                ++asked;
+                if (!entry.TextLanguage.empty()) ++answered;
+            }
+        }
+    }
+    // Not one answer (the service is unreachable or not what it should be): writing would only have
+    // replaced the texts of other languages by empty ones.
+    if (asked > 0 && answered == 0) {
+        err << kName << "no translation came back from " << settings.TranslateOrigin << "; " << o.table
+            << " is left as it is\n";
+        return ToolsProgram::kFailed;
     }
     if (*table == before) {
         out << o.table << ": unchanged\n";

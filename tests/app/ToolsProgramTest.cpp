@@ -177,6 +177,26 @@ TEST_F(ToolsProgramTest, TranslateLeavesATableThatDidNotReadWholeAsItIs) {
     EXPECT_TRUE(server.requests().empty());
 }
 
+TEST_F(ToolsProgramTest, TranslateWithoutASingleAnswerLeavesTheTableAsItIs) {
+    // The hand-made French text would go, and nothing would come in its place.
+    const std::string table = R"({"dataLanguageAlls": [{"ID": "Setting", "Languages": [
+        {"Language": 10, "TextLanguage": "Settings", "IsDefaultLanguage": true, "IsFix": true},
+        {"Language": 14, "TextLanguage": "Param\u00e8tres", "IsDefaultLanguage": false, "IsFix": true}]}]})";
+    LocalHttpServer server([](const LocalHttpServer::Request&) -> LocalHttpServer::Reply {
+        return {503, ""};
+    });
+    const std::string origins[] = {server.origin(),
+                                   "http://127.0.0.1:" + std::to_string(LocalHttpServer::UnusedPort())};
+    for (const std::string& origin : origins) {
+        SCOPED_TRACE(origin);
+        Write("table.json", table);
+        EXPECT_EQ(Run({"translate", Path("table.json"), "--translate-host", origin}), ToolsProgram::kFailed);
+        EXPECT_NE(err_.str().find("no translation came back from " + origin), std::string::npos)
+            << err_.str();
+        EXPECT_EQ(Read("table.json"), table);
+    }
+}
+
 TEST_F(ToolsProgramTest, TranslateRefusesAConfigurationWithoutLanguages) {
     Write("table.json", kTable);
     Write("assets/GameConfig.json", "{}");
