@@ -596,6 +596,14 @@ void ReadPortalTrains(const json* list, LevelDef& def, const DataColor& colors, 
                    head != def.trains.end() && !portal.colors.empty()) {
             problems.Error(f.Path("facing"), "(portal train at cell " + CellText(*cell) + "): a train's head stands on "
                                                  "cell " + CellText(exit) + ", where its first train starts");
+        } else if (auto tail = std::find_if(def.trains.begin(), def.trains.end(),
+                                            [exit](const TrainDef& t) {
+                                                // A train's first body car goes behind its head (a rail here).
+                                                return t.head - ToVec(t.facing) == exit;
+                                            });
+                   tail != def.trains.end() && !portal.colors.empty()) {
+            problems.Error(f.Path("facing"), "(portal train at cell " + CellText(*cell) + "): the first body car of a "
+                                                 "train stands on cell " + CellText(exit) + ", where its first train starts");
         } else if (!taken.insert({cell->x, cell->y}).second) {
             problems.Error(f.Path("cell"), "names cell " + CellText(*cell) + ", which has a portal train already");
         } else {

@@ -391,6 +391,13 @@ TEST(LevelFilePortalTrains, BrokenPortalTrainsAreRefusedNamingFileFieldAndCell) 
          },
          "field \"portalTrains[0].facing\" (portal train at cell (3, 0)): a train's head stands on cell (2, 0), "
          "where its first train starts"},
+        {"a first body car on the exit cell",
+         [](json& j) {
+             j["map"][1] = "= A = =";
+             j["trains"][0]["facing"] = "Left";
+         },
+         "field \"portalTrains[0].facing\" (portal train at cell (3, 0)): the first body car of a train stands on "
+         "cell (2, 0), where its first train starts"},
         {"two on one cell", [](json& j) { j["portalTrains"][1] = j["portalTrains"][0]; },
          "field \"portalTrains[1].cell\" names cell (3, 0), which has a portal train already"},
     };
