@@ -83,7 +83,10 @@ TEST(LevelScripts, EachShippedLevelScriptPlaysToItsExpectedDump) {
 // Every shipped level has a script, and every script wins its level: the level's start and end
 // are reported with "win", every train is cleared and the body cars are all gone again.
 TEST(LevelScripts, EveryShippedLevelIsWonByItsScript) {
-    const int levels = 5;
+    std::ifstream list(fs::path(TRAINPUZZLE_ASSETS_DIR) / "levels" / "Levels.json");
+    ASSERT_TRUE(list);
+    const int levels = static_cast<int>(nlohmann::json::parse(list).at("levels").size());
+    ASSERT_GE(levels, 8);
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);
         AppOptions options;

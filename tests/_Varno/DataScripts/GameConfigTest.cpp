@@ -156,9 +156,11 @@ TEST_F(GameConfigTest, ShippedConfigurationLoadsCleanly) {
     EXPECT_FLOAT_EQ(c.MoveSpeed, 10.0f);
     EXPECT_FLOAT_EQ(c.RotateSpeed, 920.0f);
     EXPECT_FLOAT_EQ(c.MoveSpeedCharacter, 10.0f);
-    const std::vector<FeatureType> order{FeatureType::IcePassenger, FeatureType::HiddenPassenger,
-                                         FeatureType::IceTrain, FeatureType::PortalPassenger,
-                                         FeatureType::PortalTrain};
+    // Each band's feature is the one the level after it brings: portals at 6, portal trains at 7,
+    // ice at 8.
+    const std::vector<FeatureType> order{FeatureType::PortalPassenger, FeatureType::PortalTrain,
+                                         FeatureType::IcePassenger, FeatureType::HiddenPassenger,
+                                         FeatureType::IceTrain};
     ASSERT_EQ(c.FeatureInfos.size(), order.size());
     for (size_t i = 0; i < order.size(); ++i) {
         EXPECT_EQ(c.FeatureInfos[i].featureType, order[i]);
