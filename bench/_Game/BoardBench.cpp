@@ -126,74 +126,52 @@ void BM_BoardingCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardingCheck)->Unit(benchmark::kMillisecond)->Iterations(60)->Repetitions(5)->ReportAggregatesOnly(true);
 
-/// The routes of every blue passenger, as the boarding check asks for them: indexed, then plain.
-void BM_Routes(benchmark::State& state) {
-    Fixture f;
-    auto* level = f.Build();
-    Routes r(*level);
-    size_t found = 0;
-    for (auto _ : state) {
-        found = 0;
-        for (auto* c : r.blue) found += !c->GetPath(r.ends.posEnds, r.ends.posExit).empty();
-        benchmark::DoNotOptimize(found);
-    }
-    state.counters["routes"] = static_cast<double>(found);
-}
-BENCHMARK(BM_Routes)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// Each question below is timed twice: through the board's index, and by the plain scan it replaced
+// (tests/_Game/Scripts/Grid/PlainBoard.h), which gives the same answers.
 
-void BM_RoutesPlain(benchmark::State& state) {
+/// The routes of every blue passenger, as the boarding check asks for them.
+void BM_Routes(benchmark::State& state, bool plain) {
     Fixture f;
     auto* level = f.Build();
     Routes r(*level);
     size_t found = 0;
     for (auto _ : state) {
         found = 0;
-        for (auto* c : r.blue) found += !Game::testing::PlainBoard::Route(*c, r.ends.posEnds, r.ends.posExit).empty();
+        for (auto* c : r.blue)
+            found += plain ? !Game::testing::PlainBoard::Route(*c, r.ends.posEnds, r.ends.posExit).empty()
+                           : !c->GetPath(r.ends.posEnds, r.ends.posExit).empty();
         benchmark::DoNotOptimize(found);
     }
     state.counters["routes"] = static_cast<double>(found);
 }
-BENCHMARK(BM_RoutesPlain)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_Routes, indexed, false)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_Routes, plain, true)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 /// Whether each passenger could reach the exit (the hidden-passenger reveal asks this).
-void BM_Reach(benchmark::State& state) {
-    Fixture f;
-    auto* level = f.Build();
-    Routes r(*level);
-    for (auto _ : state)
-        for (auto* c : r.blue) benchmark::DoNotOptimize(r.board->IsUnlockCharacter(c, r.ends.posEnds));
-}
-BENCHMARK(BM_Reach)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-void BM_ReachPlain(benchmark::State& state) {
+void BM_Reach(benchmark::State& state, bool plain) {
     Fixture f;
     auto* level = f.Build();
     Routes r(*level);
     for (auto _ : state)
         for (auto* c : r.blue)
-            benchmark::DoNotOptimize(Game::testing::PlainBoard::IsUnlockCharacter(*r.board, *c, r.ends.posEnds));
+            benchmark::DoNotOptimize(plain ? Game::testing::PlainBoard::IsUnlockCharacter(*r.board, *c, r.ends.posEnds)
+                                           : r.board->IsUnlockCharacter(c, r.ends.posEnds));
 }
-BENCHMARK(BM_ReachPlain)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_Reach, indexed, false)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_Reach, plain, true)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 /// Positions of every small cell of the board.
-void BM_CellPositions(benchmark::State& state) {
-    Fixture f;
-    auto* level = f.Build();
-    Routes r(*level);
-    for (auto _ : state)
-        for (const auto& [p, cell] : r.board->CellsBoard()) benchmark::DoNotOptimize(r.board->GetCellPosition(cell.get()));
-}
-BENCHMARK(BM_CellPositions)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-void BM_CellPositionsPlain(benchmark::State& state) {
+void BM_CellPositions(benchmark::State& state, bool plain) {
     Fixture f;
     auto* level = f.Build();
     Routes r(*level);
     for (auto _ : state)
         for (const auto& [p, cell] : r.board->CellsBoard())
-            benchmark::DoNotOptimize(Game::testing::PlainBoard::GetCellPosition(*r.board, cell.get()));
+            benchmark::DoNotOptimize(plain ? Game::testing::PlainBoard::GetCellPosition(*r.board, cell.get())
+                                           : r.board->GetCellPosition(cell.get()));
 }
-BENCHMARK(BM_CellPositionsPlain)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_CellPositions, indexed, false)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_CellPositions, plain, true)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 /// Loading a shipped level: its file's text parsed, read, the level object built with its cells,
 /// boards and derivation. Argument: the level number.
@@ -223,6 +201,6 @@ void BM_LoadLevel(benchmark::State& state) {
     }
     state.counters["small cells"] = static_cast<double>(cells);
 }
-BENCHMARK(BM_LoadLevel)->DenseRange(1, 5)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadLevel)->DenseRange(1, 8)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

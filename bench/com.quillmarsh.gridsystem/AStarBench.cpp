@@ -87,6 +87,14 @@ Board& BoardFor(int percent) {
     return percent ? walled : open;
 }
 
+/// Cells expanded by one search, and the rate over all of the run's searches.
+void ReportExpansions(benchmark::State& state, long perSearch) {
+    state.counters["expansions"] = static_cast<double>(perSearch);
+    state.counters["expansions/s"] =
+        benchmark::Counter(static_cast<double>(perSearch) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
+}
+
 void BM_AStarCornerToCorner(benchmark::State& state) {
     Board& board = BoardFor(static_cast<int>(state.range(0)));
     bool diagonals = state.range(1) != 0;
@@ -96,10 +104,7 @@ void BM_AStarCornerToCorner(benchmark::State& state) {
     long perSearch = search.expansions;
     for (auto _ : state)
         benchmark::DoNotOptimize(search.FindPath({0, 0}, {kSide - 1, kSide - 1}, board.walker.get()));
-    state.counters["expansions"] = static_cast<double>(perSearch);
-    state.counters["expansions/s"] =
-        benchmark::Counter(static_cast<double>(perSearch) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate);
+    ReportExpansions(state, perSearch);
 }
 BENCHMARK(BM_AStarCornerToCorner)
     ->ArgNames({"obstacles%", "diagonals"})
@@ -196,10 +201,7 @@ void BM_BoostAStarCornerToCorner(benchmark::State& state) {
         run();
         benchmark::DoNotOptimize(distances[goal]);
     }
-    state.counters["expansions"] = static_cast<double>(perSearch);
-    state.counters["expansions/s"] =
-        benchmark::Counter(static_cast<double>(perSearch) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate);
+    ReportExpansions(state, perSearch);
 }
 BENCHMARK(BM_BoostAStarCornerToCorner)
     ->ArgNames({"obstacles%", "diagonals"})
