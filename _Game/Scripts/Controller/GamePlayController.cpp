@@ -94,7 +94,7 @@ void GamePlayController::Start() {
     } else if (tutorialPlay) {
         tutorialPlay->gameObject().SetActive(false);
     }
-    OnChangedTimer.Invoke(_timer);
+    OnChangedTimer.Invoke(Timer());
 
     if (instance) _minSize = static_cast<float>(instance->GridSize().x);
     if (CameraFit* fit = CameraFit::Instance()) fit->SetOrthoAtReference(_minSize);
@@ -118,7 +118,7 @@ void GamePlayController::Update() {
         _timer = 0;
         OnLoseTimeUp();
     }
-    OnChangedTimer.Invoke(_timer);
+    OnChangedTimer.Invoke(Timer());
 }
 
 // What moves in objects kept for the whole run (the coins still flying) goes on into the next scene.
