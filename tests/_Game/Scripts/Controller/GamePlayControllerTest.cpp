@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "_Game/PlayFixture.h"
 #include "_Game/Scripts/Component/CheckPoint.h"
+#include "_Game/Scripts/Component/TimerUI.h"
 #include "_Game/Scripts/Grid/Board.h"
 #include "_Game/Scripts/Grid/BoardController.h"
 #include "_Game/Scripts/Train.h"
@@ -102,6 +104,37 @@ TEST_F(GamePlayControllerTest, TheCountdownEndsThePlayOnceAndThenStops) {
     EXPECT_EQ(journal_->entries()[2].params["time_s"], 3);
     EXPECT_EQ(journal_->entries()[2].params["result"], "lose");
     EXPECT_EQ(gp.ending(), Ending::TimeUp);
+}
+
+TEST_F(GamePlayControllerTest, ALevelOfNMinutesEndsOnFrameNTimes3600At60Fps) {
+    struct Case {
+        float minutes;
+        int lastFrame;
+        const char* atStart;
+        const char* afterOneFrame;
+    };
+    for (const Case& c : {Case{1, 3600, "01:00", "00:59"}, Case{10, 36000, "10:00", "09:59"},
+                          Case{0.5f, 1800, "00:30", "00:29"}}) {
+        SCOPED_TRACE(c.minutes);
+        TearDown();
+        SetUp();
+        Levels({Level(c.minutes)});
+        GamePlayController& gp = Load(1);
+        std::vector<std::string> shown;
+        gp.OnChangedTimer.AddListener([&](float t) { shown.push_back(Component::TimerUI::Format(t)); });
+        Step();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[0], c.atStart);
+        EXPECT_EQ(shown[1], c.afterOneFrame);
+        Step(c.lastFrame - 2);
+        EXPECT_FALSE(gp.IsEndGame());
+        EXPECT_NEAR(gp.Timer(), 1.0f / 60, 1e-4);  // a frame is a float, a hair over 1/60
+        EXPECT_EQ(shown.back(), "00:00");
+        Step();
+        ASSERT_EQ(gp.ending(), Ending::TimeUp);
+        EXPECT_EQ(shown.size(), static_cast<size_t>(c.lastFrame) + 1);
+        EXPECT_EQ(journal_->entries()[2].params["time_s"], std::lround(c.minutes * 60));
+    }
 }
 
 TEST_F(GamePlayControllerTest, WhicheverEndingComesFirstIsTheOnlyOne) {
