@@ -15,6 +15,7 @@
 #include "_Game/Scripts/Train.h"
 #include "_Game/Scripts/TrainHead.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/tween/Tweens.h"
 
 namespace Game::Scripts::Controller {
@@ -78,6 +79,33 @@ TEST_F(GamePlayControllerTest, LevelOneAimsTheHintFromTheFirstHeadAtTheLastBoard
     EXPECT_EQ(gp.TutorialPlay()->posOrigin.get(), &level->Trains()[0]->Head()->transform());
     EXPECT_EQ(gp.TutorialPlay()->posTarget.get(), &boards[2]->CheckPoints()[0]->transform());
     EXPECT_TRUE(gp.TutorialPlay()->objDrag->gameObject().activeSelf());
+}
+
+TEST_F(GamePlayControllerTest, TheHintsFirstPressIsOnTheFirstTrainsHead) {
+    // The hint reads the head at the level start, before the train's own first frame.
+    struct Case {
+        const char* rails;
+        const char* facing;
+        Int2 head;
+    };
+    for (const Case& c : {Case{"= A = = =", "Right", {1, 0}}, Case{"= = = A =", "Left", {3, 0}},
+                          Case{"A = = = =", "Right", {0, 0}}}) {
+        SCOPED_TRACE(c.rails);
+        TearDown();
+        SetUp();
+        Levels({std::string(R"({ "ConfigTime": 2, "map": [ "# . . . .", ")") + c.rails + R"(" ],
+                     "trains": [ { "id": "A", "color": "Blue", "facing": ")" + c.facing + R"(" } ],
+                     "boards": [ { "smallCells": 1, "checkpoints": [[0, 0]] } ] })"});
+        GamePlayController& gp = Load(1);
+        Step();
+        TutorialGame::TutorialPlay* hint = gp.TutorialPlay();
+        const auto* hand = hint->objDrag->gameObject().GetComponent<RectTransform>();
+        ASSERT_NE(hand, nullptr);
+        const Vec3 cell = RuleController::GridGlobal::Instance()->GetWorldCenterOfCell(c.head);
+        const Vec2 expected = hint->WorldToAnchored(cell);
+        EXPECT_NEAR(hand->anchoredPosition().x, expected.x, 1e-3);
+        EXPECT_NEAR(hand->anchoredPosition().y, expected.y, 1e-3);
+    }
 }
 
 TEST_F(GamePlayControllerTest, TheCountdownEndsThePlayOnceAndThenStops) {
