@@ -177,8 +177,6 @@ bool PaintContext::DrawSprite(const Sprite& sprite, const Vec2 (&c)[4], float al
         Quad(c, tint, &tex);
         return true;
     }
-    Texture tex = sprites_.Get(sprite.name, sprite.body, sprite.accent, restW, restH, turns);
-    if (!tex.texture) return false;
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
     for (const Vec2& p : c) {
         x0 = std::min(x0, p.x);
@@ -187,13 +185,18 @@ bool PaintContext::DrawSprite(const Sprite& sprite, const Vec2 (&c)[4], float al
         y1 = std::max(y1, p.y);
     }
     SDL_FRect dst{x0, static_cast<float>(height_) - y1, x1 - x0, y1 - y0};
-    // At rest the texture lands pixel for pixel, on whole pixels: crisp, and the cheapest copy.
+    int w = restW, h = restH;
+    // At rest the texture covers the whole pixels its quad covers, one for one: crisp, the cheapest
+    // copy, and track pieces side by side meet without a seam (so a piece may come in two sizes).
     if (std::fabs(wide - static_cast<float>(restW)) < 0.75f && std::fabs(tall - static_cast<float>(restH)) < 0.75f) {
-        dst.x = std::round(dst.x + (dst.w - static_cast<float>(tex.width)) * 0.5f);
-        dst.y = std::round(dst.y + (dst.h - static_cast<float>(tex.height)) * 0.5f);
-        dst.w = static_cast<float>(tex.width);
-        dst.h = static_cast<float>(tex.height);
+        const float left = std::round(dst.x), top = std::round(dst.y);
+        dst = {left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
+        const bool across = turns % 2 == 1;
+        w = std::max(1, static_cast<int>(across ? dst.h : dst.w));
+        h = std::max(1, static_cast<int>(across ? dst.w : dst.h));
     }
+    Texture tex = sprites_.Get(sprite.name, sprite.body, sprite.accent, w, h, turns);
+    if (!tex.texture) return false;
     Flush();
     SDL_SetTextureAlphaMod(tex.texture, Byte(alpha));
     SDL_RenderCopyF(renderer_, tex.texture, nullptr, &dst);

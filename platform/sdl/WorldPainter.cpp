@@ -366,6 +366,11 @@ void WorldPainter::DrawText(PaintSurface& ctx, const Camera& camera, WorldText& 
     // The anchor point of the text block sits on the transform's position.
     float x0 = left ? a.x : right ? a.x - w : a.x - w * 0.5f;
     float y0 = upper ? a.y - h : lower ? a.y : a.y - h * 0.5f;  // bottom edge, engine y up
+    // A soft dark copy under it keeps a counter readable on any colour.
+    const float drop = std::max(1.0f, std::round(static_cast<float>(px) / 18.0f));
+    Vec2 shadow[4] = {{x0 + drop, y0 - drop}, {x0 + drop, y0 + h - drop}, {x0 + w + drop, y0 + h - drop},
+                      {x0 + w + drop, y0 - drop}};
+    ctx.Quad(shadow, Color(0.05f, 0.07f, 0.12f, 0.55f * text.color().a), &tex);
     Vec2 quad[4] = {{x0, y0}, {x0, y0 + h}, {x0 + w, y0 + h}, {x0 + w, y0}};
     ctx.Quad(quad, text.color(), &tex);
 }

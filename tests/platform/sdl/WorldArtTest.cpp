@@ -104,7 +104,8 @@ TEST_F(WorldArtTest, ASpriteIsRasterisedOncePerSizeNotPerFrameNorPerStepOfATween
     Resize(200, 200);
     TopDownCamera(5);
     GameObject* car = Make("Car");
-    auto* body = Thing("Body", Shape::Box({0.75f, 0.45f, 0.85f}), {0, 0, 0}, Color::green());
+    // The carriage's picture is 1.25 × 1.2 of this face: 20 × 18 pixels, on whole pixels.
+    auto* body = Thing("Body", Shape::Box({0.8f, 0.45f, 0.75f}), {0, 0, 0}, Color::green());
     body->transform().SetParent(&car->transform());
     body->setArt("carriage");
     Render();
