@@ -18,6 +18,7 @@
 
 #include "AppOptions.h"
 #include "LevelSolver.h"
+#include "LevelTable.h"
 #include "ScriptedPlay.h"
 #include "_Game/Scripts/Data/DataLevels.h"
 #include "_Game/Scripts/Data/LevelFile.h"
@@ -41,10 +42,11 @@ const char* kUsage =
     "Usage: level-author paint AREA.txt [--screenshot FILE.png] [--window WxH]\n"
     "  Paints the '#' cells of AREA.txt (first line = top row) with the board-tile rule, then erases\n"
     "  the 'x' cells again; prints the painted tiles and how many of the rule's shapes they show.\n"
-    "       level-author solve LEVEL.json [--max-drags N] [--script OUT] [--replay] [--assets DIR]\n"
+    "       level-author solve LEVEL.json [--max-drags N] [--script OUT] [--jobs N] [--replay] [--assets DIR]\n"
     "  Searches the fewest drags that win the level and prints one JSON line: winnable (true, false,\n"
     "  or null when not proven within --max-drags, default 12), minDrags, solutions, states, seconds.\n"
-    "  --script writes a minimum winning script; --replay searches by replay instead of fork.\n"
+    "  --script writes a minimum winning script; --jobs N plays up to N drags at once (default 4);\n"
+    "  --replay searches by replay instead of fork.\n"
     "  A level of the assets' level list plays as its number there; any other as level 1 of its own.\n"
     "       level-author golden [--assets DIR] [--tests DIR]\n"
     "  Solves every level of DIR/levels/Levels.json (default assets) and writes each one's minimum\n"
@@ -54,6 +56,8 @@ const char* kUsage =
     "  time and body limit); --readme puts it in place of the one in FILE (assets/levels/README.md).\n";
 
 namespace fs = std::filesystem;
+
+constexpr int kAuthorJobs = 4;  // copies of the play at once when solving, unless --jobs says
 
 bool WholeArg(const std::string& text, int& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -308,6 +312,7 @@ int LevelOfFile(const std::string& file, std::string& error) {
 int Solve(const std::vector<std::string>& args) {
     std::string levelFile, scriptFile, assets;
     LevelSolver::Options options;
+    options.jobs = kAuthorJobs;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--max-drags" && i + 1 < args.size()) {
             if (!WholeArg(args[++i], options.maxDrags) || options.maxDrags < 0) {
@@ -318,6 +323,11 @@ int Solve(const std::vector<std::string>& args) {
             scriptFile = args[++i];
         } else if (args[i] == "--assets" && i + 1 < args.size()) {
             assets = args[++i];
+        } else if (args[i] == "--jobs" && i + 1 < args.size()) {
+            if (!WholeArg(args[++i], options.jobs) || options.jobs < 1 || options.jobs > 64) {
+                std::fprintf(stderr, "level-author: --jobs takes a whole number from 1 to 64, not \"%s\"\n", args[i].c_str());
+                return 2;
+            }
         } else if (args[i] == "--replay") {
             options.fork = false;
         } else if (levelFile.empty() && args[i].rfind("--", 0) != 0) {
@@ -358,7 +368,8 @@ bool SolveAll(const std::string& assets, std::vector<LevelSolver::Result>& resul
     platform::Resources::SetRoot(assets);
     const int total = Game::Scripts::Data::DataLevels::Instance().TotalLevel();
     platform::Log::SetQuiet(true);
-    const LevelSolver::Options options;
+    LevelSolver::Options options;
+    options.jobs = kAuthorJobs;
     for (int level = 1; level <= total; ++level) {
         LevelSolver::Result& result = results.emplace_back();
         std::string error;
@@ -417,33 +428,6 @@ int Golden(const std::vector<std::string>& args) {
     return 0;
 }
 
-/// The features a level uses, in the order the game brings them in.
-std::string FeaturesOf(const Game::Scripts::Data::LevelDef& def) {
-    using Kind = Game::Scripts::Data::BoardDef::Kind;
-    bool ice = false, hidden = false, iceTrain = false, portal = false;
-    for (const auto& board : def.boards) {
-        for (const auto& cell : board.cells) {
-            ice = ice || cell.kind == Kind::Ice;
-            portal = portal || cell.kind == Kind::Portal;
-        }
-        for (const auto& p : board.passengers) hidden = hidden || p.hidden;
-    }
-    for (const auto& t : def.trains) iceTrain = iceTrain || t.countUnlock > 0;
-    std::string out;
-    auto add = [&out](bool has, const char* name) {
-        if (has) out += (out.empty() ? "" : ", ") + std::string(name);
-    };
-    add(ice, "ice passenger");
-    add(hidden, "hidden passenger");
-    add(iceTrain, "ice train");
-    add(portal, "portal passenger");
-    add(!def.portalTrains.empty(), "portal train");
-    return out.empty() ? "-" : out;
-}
-
-constexpr const char* kTableBegin = "<!-- level table: made by level-author table, do not edit -->";
-constexpr const char* kTableEnd = "<!-- end of level table -->";
-
 /// `table`: the shipped levels with what the solver found, as a Markdown table; with --readme,
 /// put in place of the one between the markers of that file.
 int Table(const std::vector<std::string>& args) {
@@ -451,36 +435,21 @@ int Table(const std::vector<std::string>& args) {
     if (!FolderOptions(args, assets, "--readme", readme)) return 2;
     std::vector<LevelSolver::Result> results;
     if (!SolveAll(assets, results)) return 1;
-    std::string table =
-        "| Level | Features | Trains | Minimum drags | Solutions | Time limit | Body limit |\n"
-        "|---|---|---|---|---|---|---|\n";
+    std::string table = LevelTable::Header();
     const auto& levels = Game::Scripts::Data::DataLevels::Instance().levels;
-    for (size_t i = 0; i < results.size(); ++i) {
-        const auto& def = levels[i].def();
-        size_t trains = def.trains.size();
-        for (const auto& portal : def.portalTrains) trains += portal.colors.size();
-        const LevelSolver::Result& r = results[i];
-        char time[32];
-        std::snprintf(time, sizeof time, "%g s", static_cast<double>(def.ConfigTime) * 60);
-        table += "| " + std::to_string(i + 1) + " | " + FeaturesOf(def) + " | " + std::to_string(trains) + " | " +
-                 std::to_string(r.minDrags) + " | " + std::to_string(r.solutions) +
-                 (r.solutions >= LevelSolver::Options().solutionBound ? "+" : "") + " | " + time + " | " +
-                 std::to_string(static_cast<int>(def.ConfigBody)) + " |\n";
-    }
+    for (size_t i = 0; i < results.size(); ++i)
+        table += LevelTable::Row(static_cast<int>(i) + 1, levels[i].def(), results[i], LevelSolver::Options().solutionBound);
     if (readme.empty()) {
         std::fputs(table.c_str(), stdout);
         return 0;
     }
     std::ifstream in(readme);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t begin = text.find(kTableBegin), end = text.find(kTableEnd);
-    if (!in || begin == std::string::npos || end == std::string::npos || end < begin) {
+    if (!in || !LevelTable::Replace(text, table)) {
         std::fprintf(stderr, "level-author: %s: has no table between \"%s\" and \"%s\"\n", readme.c_str(),
-                     kTableBegin, kTableEnd);
+                     LevelTable::kBegin, LevelTable::kEnd);
         return 1;
     }
-    const size_t from = begin + std::string(kTableBegin).size();
-    text.replace(from, end - from, "\n" + table);
     return WriteFile(readme, text) ? 0 : 1;
 }
 
