@@ -4,8 +4,8 @@
 
 #include <filesystem>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "_Game/Scripts/Data/DataColor.h"
