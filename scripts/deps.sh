@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only when something is missing.
 set -euo pipefail
 pkgs=(g++ clang-14 libclang-rt-14-dev cmake ninja-build pkg-config nlohmann-json3-dev libsqlite3-dev sqlite3
-      libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev
+      libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev libbox2d-dev
       libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev librsvg2-dev libcairo2-dev zlib1g-dev libcurl4-openssl-dev locales ca-certificates fonts-dejavu-core)
 missing=()
 for p in "${pkgs[@]}"; do

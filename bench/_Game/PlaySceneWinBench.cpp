@@ -6,6 +6,7 @@
 #include "_Varno/Controller/PopupController.h"
 #include "_Varno/Data/DataManager.h"
 #include "_Varno/DataScripts/GameConfig.h"
+#include "bench/_Game/Allocations.h"
 #include "platform/core/World.h"
 #include "platform/io/KeyValueStore.h"
 #include "platform/io/Log.h"
@@ -18,7 +19,8 @@ using Game::Scripts::Controller::GamePlayController;
 using Varno::CoinFX::Scripts::CoinEffectController;
 
 /// One whole frame of the shipped level 1 after its win: the HUD, the win popup up and 19 coins
-/// flying to the counter (a new burst whenever the last one has landed).
+/// flying to the counter (a new burst whenever the last one has landed). Fails when a frame
+/// allocates, leaving out the frames that start a burst.
 void BM_PlaySceneFrameWithWinPopupAnd19Coins(benchmark::State& state) {
     platform::Log::SetQuiet(true);
     platform::Resources::SetRoot(TRAINPUZZLE_ASSETS_DIR);
@@ -39,12 +41,21 @@ void BM_PlaySceneFrameWithWinPopupAnd19Coins(benchmark::State& state) {
         auto* coins = CoinEffectController::Instance();
         while (coins->activeCount() == 0) world.RunFrames(1);
         auto* coinObj = popups->PopupWin.get();
+        uint64_t allocations = 0, frames = 0;
         for (auto _ : state) {
-            if (coins->activeCount() == 0)
+            const bool burst = coins->activeCount() == 0;
+            if (burst)
                 coins->SpawnEffect(TypeEffect::Coin, platform::Vec3(540, 900, 0), platform::Vec3(540, 1700, 0), 100);
+            const uint64_t before = Allocations::count();
             world.Step(1.0f / 60.0f);
+            if (burst) continue;
+            allocations += Allocations::count() - before;
+            ++frames;
         }
         if (!coinObj->IsShow()) state.SkipWithError("the win popup went away");
+        const double perFrame = frames ? double(allocations) / double(frames) : 0;
+        state.counters["allocations/frame"] = perFrame;
+        if (perFrame > 0) state.SkipWithError("a steady frame allocated");
     }
     Varno::Data::DataManager::ResetInstance();
     Varno::DataScripts::GameConfig::Unload();

@@ -1,17 +1,25 @@
 #include "platform/core/Component.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/LayoutChanges.h"
 #include "platform/core/World.h"
 
 namespace platform {
 
 Transform& Component::transform() const { return owner_->transform(); }
 
+void Component::WatchTransform(bool on) {
+    if (watchesMoves_ == on) return;
+    watchesMoves_ = on;
+    transform().AddWatchers(on ? 1 : -1);
+}
+
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    LayoutChanges::Note();
     if (!owner_ || !owner_->activeInHierarchy()) return;
     if (enabled)
         RunEnableHooks();

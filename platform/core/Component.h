@@ -54,8 +54,15 @@ public:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
 
+protected:
+    /// While on, TransformMoved hears of every change to the world pose of this object's transform
+    /// (its own or a parent's). Turn it off before the object goes, while the transform is there.
+    void WatchTransform(bool on);
+    virtual void TransformMoved() {}
+
 private:
     friend class GameObject;
+    friend class Transform;
     friend class World;
 
     /// On entering the active hierarchy, or being enabled in it: Awake the first time, then, while
@@ -82,6 +89,7 @@ private:
     bool destroying_ = false;
     bool needsOnDisable_ = false;  // OnEnable ran and OnDisable has not yet
     bool ownerActive_ = false;     // the owner's activeInHierarchy, kept by the owner
+    bool watchesMoves_ = false;
     uint8_t flags_ = 0;
 };
 

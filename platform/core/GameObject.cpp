@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/io/Log.h"
+#include "platform/core/LayoutChanges.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/core/World.h"
@@ -92,6 +93,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
     c.ownerActive_ = activeInHierarchy_;
+    LayoutChanges::Note();
     components_.push_back(std::move(component));
     if (activeInHierarchy_) c.RunEnableHooks();
 }
@@ -99,6 +101,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    LayoutChanges::Note();
     RefreshActivation();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/LayoutChanges.h"
 #include "platform/io/Log.h"
 #include "platform/scene/Scene.h"
 
@@ -56,6 +57,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     GameObject& o = gameObject();
+    LayoutChanges::Note();
     auto owned = o.Detach();
     auto& list = parent_ ? parent_->gameObject().children_ : o.scene_->roots_;
     index = std::clamp(index, 0, static_cast<int>(list.size()));
@@ -64,6 +66,17 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+void Transform::AddWatchers(int n) {
+    for (Transform* t = this; t; t = t->parent_) t->watchers_ += n;
+}
+
+void Transform::TellWatchers() {
+    for (auto& c : gameObject().components())
+        if (c->watchesMoves_) c->TransformMoved();
+    for (auto& child : gameObject().children())
+        if (child->transform().watchers_) child->transform().TellWatchers();
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
@@ -83,7 +96,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Quat wr = rotation();
     Vec3 ws = lossyScale();
     GameObject& o = gameObject();
+    LayoutChanges::Note();
     auto owned = o.Detach();
+    if (parent_) parent_->AddWatchers(-watchers_);
     if (parent) {
         GameObject& p = parent->gameObject();
         parent_ = parent;
@@ -98,6 +113,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         setRotation(wr);
         localScale_ = Unscale(ws, parent_ ? parent_->lossyScale() : Vec3::one());
     }
+    if (parent_) parent_->AddWatchers(watchers_);
+    Moved();
     o.RefreshActivation();
 }
 
@@ -105,12 +122,14 @@ Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(loca
 
 void Transform::setPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Moved();
 }
 
 Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::setRotation(Quat world) {
     localRotation_ = (parent_ ? Quat::Inverse(parent_->rotation()) * world : world).normalized();
+    Moved();
 }
 
 Vec3 Transform::lossyScale() const {

@@ -25,11 +25,20 @@ public:
     Transform* Find(const std::string& name) const;
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Moved();
+    }
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat q) { localRotation_ = q.normalized(); }
+    void setLocalRotation(Quat q) {
+        localRotation_ = q.normalized();
+        Moved();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        Moved();
+    }
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void setLocalEulerAngles(Vec3 deg) { setLocalRotation(Quat::Euler(deg)); }
 
@@ -64,11 +73,21 @@ public:
 
 private:
     friend class GameObject;
+    friend class Component;
+
+    /// Tells the watching components at and below this transform that they moved.
+    void Moved() {
+        if (watchers_) TellWatchers();
+    }
+    void TellWatchers();
+    /// Counts n more watchers (fewer when negative) here and on every parent.
+    void AddWatchers(int n);
 
     Transform* parent_ = nullptr;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::one();
+    int watchers_ = 0;  // components watching for moves, here and below
 };
 
 }  // namespace platform

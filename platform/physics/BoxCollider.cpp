@@ -43,6 +43,7 @@ bool SlabInterval(Vec3 o, Vec3 d, Vec3 c, Vec3 e, float& tMin, float& tMax, int&
 void BoxCollider::setSize(Vec3 s) {
     size_ = Abs(s);
     radius_ = (size_ * 0.5f).magnitude();
+    ShapeChanged();
 }
 
 Collider::WorldBox BoxCollider::worldBox() const {

@@ -8,7 +8,10 @@ namespace platform {
 class BoxCollider : public Collider {
 public:
     Vec3 center() const { return center_; }
-    void setCenter(Vec3 c) { center_ = c; }
+    void setCenter(Vec3 c) {
+        center_ = c;
+        ShapeChanged();
+    }
     Vec3 size() const { return size_; }
     /// Negative edges are taken as their length.
     void setSize(Vec3 s);

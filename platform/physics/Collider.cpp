@@ -16,6 +16,10 @@ void Collider::OnDisable() {
     if (physics_) physics_->Unregister(*this);
 }
 
+void Collider::TransformMoved() {
+    if (physics_) physics_->NoteMoved(*this);
+}
+
 void Collider::OnDestroy() {
     if (physics_) physics_->Unregister(*this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "platform/math/Bounds.h"
@@ -45,6 +46,10 @@ public:
     void OnDestroy() override;
 
 protected:
+    /// The shape changed size or place on its object.
+    void ShapeChanged() { TransformMoved(); }
+    void TransformMoved() override;
+
     /// A transform's local-to-world map: the images of the local axes, then the origin's.
     struct Affine {
         Vec3 x, y, z, t;
@@ -101,6 +106,8 @@ private:
     bool isTrigger_ = false;
     Physics* physics_ = nullptr;  // while registered
     int slot_ = -1;               // index in the system's list while registered
+    int32_t leaf_ = -1;           // in the system's tree while registered
+    bool moved_ = false;          // in the system's list of moved colliders
 };
 
 }  // namespace platform

@@ -12,6 +12,8 @@ Physics::~Physics() {
     for (Collider* c : colliders_) {
         c->physics_ = nullptr;
         c->slot_ = -1;
+        c->leaf_ = -1;
+        c->moved_ = false;
     }
 }
 
@@ -24,19 +26,30 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit) {
 }
 
 bool Physics::RaycastNearest(const Ray& ray, float maxDistance, int layerMask, RaycastHit& hit) const {
-    RaycastHit best, candidate;
-    bool found = false;
-    float reach = maxDistance;
-    for (Collider* c : colliders_) {
-        if (!LayerMask::Contains(layerMask, c->layer())) continue;
-        if (c->Raycast(ray, candidate, reach) && (!found || candidate.distance < best.distance)) {
-            best = candidate;
-            reach = candidate.distance;
-            found = true;
-        }
+    // Distances along a unit direction, as the colliders measure them.
+    Vec3 dir = ray.direction;
+    if (std::fabs(dir.sqrMagnitude() - 1) > 1e-4f) {
+        dir = dir.normalized();
+        if (dir == Vec3::zero()) return false;
     }
-    if (found) hit = best;
-    return found;
+    SyncTree();
+    RaycastHit best, candidate;
+    int bestSlot = -1;
+    // A leaf's box holds its shape with a margin: the ray enters it before any hit on the shape,
+    // so cutting the walk at the best distance keeps every equal hit.
+    tree_.Raycast(ray.origin, dir, maxDistance, [&](void* value, float reach) {
+        const Collider* c = static_cast<const Collider*>(value);
+        if (!LayerMask::Contains(layerMask, c->layer()) || !c->Raycast(ray, candidate, maxDistance)) return reach;
+        if (bestSlot < 0 || candidate.distance < best.distance ||
+            (candidate.distance == best.distance && c->slot_ < bestSlot)) {
+            best = candidate;
+            bestSlot = c->slot_;
+        }
+        return best.distance;
+    });
+    if (bestSlot < 0) return false;
+    hit = best;
+    return true;
 }
 
 void Physics::Register(Collider& c) {
@@ -44,6 +57,24 @@ void Physics::Register(Collider& c) {
     c.physics_ = this;
     c.slot_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&c);
+    const Bounds b = c.bounds();
+    c.leaf_ = tree_.Insert(b.min(), b.max(), &c);
+    c.WatchTransform(true);
+}
+
+void Physics::NoteMoved(Collider& c) {
+    if (c.moved_) return;
+    c.moved_ = true;
+    moved_.push_back(&c);
+}
+
+void Physics::SyncTree() const {
+    for (Collider* c : moved_) {
+        const Bounds b = c->bounds();
+        tree_.Update(c->leaf_, b.min(), b.max());
+        c->moved_ = false;
+    }
+    moved_.clear();
 }
 
 void Physics::Unregister(Collider& c, bool sendNotices) {
@@ -54,6 +85,13 @@ void Physics::Unregister(Collider& c, bool sendNotices) {
     colliders_.pop_back();
     c.physics_ = nullptr;
     c.slot_ = -1;
+    tree_.Remove(c.leaf_);
+    c.leaf_ = -1;
+    if (c.moved_) {
+        std::erase(moved_, &c);
+        c.moved_ = false;
+    }
+    if (sendNotices) c.WatchTransform(false);
 
     uint64_t id = c.instanceId();
     auto ends = std::stable_partition(pairs_.begin(), pairs_.end(),

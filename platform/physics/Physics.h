@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/physics/BoundsTree.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/math/Ray.h"
@@ -29,6 +30,10 @@ class GameObject;
 ///
 /// The pass sweeps the colliders' bounds along X or Z, whichever they spread over more; boxes
 /// turned by quarter turns only are decided by their bounds, others by separating axes.
+///
+/// Raycasts go through a tree of the colliders' bounds, kept by the moves the colliders hear of,
+/// and answer what a look at every collider in colliders() order would: the nearest hit, and of
+/// equal ones the first in that order.
 class Physics : public WorldSystem {
 public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
@@ -78,8 +83,12 @@ private:
     };
 
     void Register(Collider& c);
-    /// Ends the collider's overlaps; no notices when it is being freed without its hooks.
+    /// Ends the collider's overlaps; no notices when it is being freed without its hooks (its
+    /// transform may be gone already).
     void Unregister(Collider& c, bool sendNotices = true);
+    void NoteMoved(Collider& c);
+    /// Brings the tree's leaves of the moved colliders up to date.
+    void SyncTree() const;
     /// Pairs of both colliders' ids, ordered.
     static Pair MakePair(Collider& x, Collider& y);
     std::vector<Pair>::iterator FindPair(const Pair& key);
@@ -98,6 +107,8 @@ private:
     static void SendTriggerNotice(Collider& receiver, Collider& other, bool enter);
 
     std::vector<Collider*> colliders_;
+    mutable BoundsTree tree_;
+    mutable std::vector<Collider*> moved_;
     std::vector<Pair> pairs_;           // overlaps in progress, sorted
     std::vector<Pair> ended_;           // ended by a leaving collider, exits not yet sent
     std::vector<Proxy> proxies_;        // scratch for the trigger pass

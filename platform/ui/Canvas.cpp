@@ -90,6 +90,17 @@ Camera* Canvas::eventCamera() const {
 
 void Canvas::UpdateLayout() { LayoutRebuilder::ForceRebuildLayoutImmediate(rectTransform()); }
 
+void Canvas::TakeOverMoves() { rectTransform().SyncSubtree(); }
+
+void Canvas::Refresh(bool changed) {
+    if (!changed) {
+        const Vec2 before = size_;
+        PlaceRoot();
+        if (size_ == before) return;
+    }
+    UpdateLayout();
+}
+
 void Canvas::ForceUpdateCanvases() { World::Get().system<CanvasUpdater>().UpdateAll(); }
 
 void Canvas::PlaceRoot() {

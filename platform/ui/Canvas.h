@@ -65,7 +65,14 @@ public:
 
 private:
     friend class RectTransform;
+    friend class CanvasUpdater;
 
+    /// The world's pass: lays the tree out when something may have changed since the last pass;
+    /// otherwise re-places the root only (the screen or the camera may have moved), and lays the
+    /// tree out if that gave it another size.
+    void Refresh(bool changed);
+    /// Takes over the direct moves of the tree's transforms (a change, when there is one).
+    void TakeOverMoves();
     /// Sizes and places the root rectangle's Transform for the current screen and camera.
     void PlaceRoot();
 

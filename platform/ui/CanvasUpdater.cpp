@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/LayoutChanges.h"
 #include "platform/ui/Canvas.h"
 
 namespace platform {
@@ -21,7 +22,16 @@ std::vector<Canvas*> CanvasUpdater::canvases() const {
 }
 
 void CanvasUpdater::UpdateAll() {
-    for (Canvas* c : canvases()) c->UpdateLayout();
+    auto each = [this](auto&& fn) {
+        for (auto& r : canvases_)
+            if (Canvas* c = r.get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) fn(*c);
+    };
+    // Direct moves of UI transforms count as changes once taken over.
+    each([](Canvas& c) { c.TakeOverMoves(); });
+    const bool changed = LayoutChanges::count() != changesSeen_ || EngineObject::FreedCount() != freedSeen_;
+    each([changed](Canvas& c) { c.Refresh(changed); });
+    changesSeen_ = LayoutChanges::count();
+    freedSeen_ = EngineObject::FreedCount();
 }
 
 }  // namespace platform

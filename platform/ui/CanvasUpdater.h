@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -24,6 +25,8 @@ public:
 
 private:
     std::vector<Ref<Canvas>> canvases_;
+    // LayoutChanges::count() and EngineObject::FreedCount() as the last pass left them.
+    uint64_t changesSeen_ = 0, freedSeen_ = 0;
 };
 
 }  // namespace platform

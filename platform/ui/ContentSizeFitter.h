@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/LayoutChanges.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -14,9 +15,15 @@ public:
     enum class FitMode { Unconstrained, PreferredSize };
 
     FitMode horizontalFit() const { return horizontal_; }
-    void setHorizontalFit(FitMode m) { horizontal_ = m; }
+    void setHorizontalFit(FitMode m) {
+        horizontal_ = m;
+        LayoutChanges::Note();
+    }
     FitMode verticalFit() const { return vertical_; }
-    void setVerticalFit(FitMode m) { vertical_ = m; }
+    void setVerticalFit(FitMode m) {
+        vertical_ = m;
+        LayoutChanges::Note();
+    }
 
     /// Sizes the width to the preferred width now; nothing when the axis is unconstrained.
     void SetLayoutHorizontal() { Fit(RectTransform::Axis::Horizontal); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "platform/core/LayoutChanges.h"
 #include "platform/ui/ILayoutElement.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/UIElement.h"
@@ -16,7 +17,10 @@ public:
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-    void setSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+    void setSprite(std::shared_ptr<Sprite> sprite) {
+        sprite_ = std::move(sprite);
+        LayoutChanges::Note();
+    }
     Type type() const { return type_; }
     void setType(Type t) { type_ = t; }
     FillMethod fillMethod() const { return fillMethod_; }

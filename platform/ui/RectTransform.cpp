@@ -62,6 +62,7 @@ void RectTransform::SyncFromTransform() const {
     if (now == written_ || drivingCanvas()) return;
     anchored_ = now - ReferencePoint();
     written_ = now;
+    LayoutChanges::Note();
 }
 
 void RectTransform::SyncSubtree() {

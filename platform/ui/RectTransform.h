@@ -2,6 +2,7 @@
 #include <array>
 
 #include "platform/core/Component.h"
+#include "platform/core/LayoutChanges.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vec2.h"
 #include "platform/math/Vec3.h"
@@ -83,6 +84,7 @@ private:
     void Change(Fn&& fn) {
         SyncSubtree();
         fn();
+        LayoutChanges::Note();
         ApplyLayout();
     }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/LayoutChanges.h"
+
 namespace platform {
 namespace {
 
@@ -35,7 +37,21 @@ Extent Count(std::string_view s) {
 
 }  // namespace
 
-void TextBase::SetMeasure(Measure measure) { Installed() = std::move(measure); }
+void TextBase::SetMeasure(Measure measure) {
+    Installed() = std::move(measure);
+    LayoutChanges::Note();
+}
+
+void TextBase::setText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    LayoutChanges::Note();
+}
+
+void TextBase::setFontSize(float size) {
+    fontSize_ = size < 0 ? 0 : size;
+    LayoutChanges::Note();
+}
 
 float TextBase::preferredWidth() const {
     std::string visible = visibleText();

@@ -28,9 +28,9 @@ public:
     static void SetMeasure(Measure measure);
 
     const std::string& text() const { return text_; }
-    void setText(std::string text) { text_ = std::move(text); }
+    void setText(std::string text);
     float fontSize() const { return fontSize_; }
-    void setFontSize(float size) { fontSize_ = size < 0 ? 0 : size; }
+    void setFontSize(float size);
     TextAlignment alignment() const { return alignment_; }
     void setAlignment(TextAlignment a) { alignment_ = a; }
 

@@ -1,4 +1,8 @@
 #include <benchmark/benchmark.h>
+#if TRAINPUZZLE_HAVE_BOX2D
+#include <box2d/b2_dynamic_tree.h>
+#include <box2d/b2_polygon_shape.h>
+#endif
 
 #include <cmath>
 #include <memory>
@@ -39,16 +43,22 @@ struct Field {
     }
 };
 
-void BM_RaycastThousandBoxes(benchmark::State& state) {
-    Log::SetQuiet(true);
-    Field field(1000, false, 0.2f);
-    Physics& physics = field.world->system<Physics>();
-    // Pick rays straight down over the board, as a pointer pick does.
+/// Pick rays straight down over the board, as a pointer pick from the top-down camera does.
+std::vector<Ray> PickRays(const Field& field) {
     std::vector<Ray> rays;
     for (int i = 0; i < 64; ++i) {
         float u = (i * 37 % 64) / 64.0f, v = (i * 11 % 64) / 64.0f;
         rays.emplace_back(Vec3{u * field.side, 30, v * field.side}, Vec3::down());
     }
+    return rays;
+}
+
+/// A pointer pick among count boxes turned about the vertical: the nearest hit.
+void BM_PickAmongTurnedBoxes(benchmark::State& state) {
+    Log::SetQuiet(true);
+    Field field(static_cast<int>(state.range(0)), false, 0.2f);
+    Physics& physics = field.world->system<Physics>();
+    const std::vector<Ray> rays = PickRays(field);
     size_t i = 0, hits = 0;
     RaycastHit hit;
     for (auto _ : state) {
@@ -57,7 +67,55 @@ void BM_RaycastThousandBoxes(benchmark::State& state) {
     }
     state.counters["hitRate"] = double(hits) / double(state.iterations());
 }
-BENCHMARK(BM_RaycastThousandBoxes);
+BENCHMARK(BM_PickAmongTurnedBoxes)->Arg(1000)->Arg(10000)->Repetitions(5)->ReportAggregatesOnly(true);
+
+#if TRAINPUZZLE_HAVE_BOX2D
+/// The same boxes and picks in Box2D's dynamic tree, seen from above: a query of the point, and
+/// the polygon's point test for each box the tree offers (the first that holds the point ends it).
+void BM_PickAmongTurnedBoxesBox2D(benchmark::State& state) {
+    Log::SetQuiet(true);
+    Field field(static_cast<int>(state.range(0)), false, 0.2f);
+    struct Shape {
+        b2PolygonShape polygon;
+        b2Transform pose;
+    };
+    std::vector<Shape> shapes(field.boxes.size());
+    b2DynamicTree tree;
+    for (size_t k = 0; k < field.boxes.size(); ++k) {
+        const Collider::WorldBox box = field.boxes[k]->worldBox();
+        Shape& s = shapes[k];
+        s.polygon.SetAsBox(box.axes[0].magnitude(), box.axes[2].magnitude());
+        s.pose.Set(b2Vec2(box.center.x, box.center.z), std::atan2(box.axes[0].z, box.axes[0].x));
+        b2AABB aabb;
+        s.polygon.ComputeAABB(&aabb, s.pose, 0);
+        tree.CreateProxy(aabb, &s);
+    }
+    struct Picker {
+        const b2DynamicTree* tree;
+        b2Vec2 point;
+        const Shape* hit = nullptr;
+        bool QueryCallback(int32 proxy) {
+            const auto* s = static_cast<const Shape*>(tree->GetUserData(proxy));
+            if (!s->polygon.TestPoint(s->pose, point)) return true;
+            hit = s;
+            return false;
+        }
+    };
+    const std::vector<Ray> rays = PickRays(field);
+    size_t i = 0, hits = 0;
+    for (auto _ : state) {
+        const Ray& ray = rays[i++ % rays.size()];
+        Picker picker{&tree, b2Vec2(ray.origin.x, ray.origin.z)};
+        b2AABB at;
+        at.lowerBound = at.upperBound = picker.point;
+        tree.Query(&picker, at);
+        hits += picker.hit != nullptr;
+        benchmark::DoNotOptimize(picker.hit);
+    }
+    state.counters["hitRate"] = double(hits) / double(state.iterations());
+}
+BENCHMARK(BM_PickAmongTurnedBoxesBox2D)->Arg(1000)->Arg(10000)->Repetitions(5)->ReportAggregatesOnly(true);
+#endif
 
 void BM_TriggerPassFiveHundredMovingBoxes(benchmark::State& state) {
     Log::SetQuiet(true);
