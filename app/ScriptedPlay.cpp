@@ -291,13 +291,9 @@ bool Perform(const PlayScript& script, const std::string& file, Player& player, 
                 }
                 break;
             case PlayAction::Kind::WaitFrames:
-            case PlayAction::Kind::WaitSeconds: {
-                const int frames = a.kind == PlayAction::Kind::WaitFrames
-                                       ? a.frames
-                                       : static_cast<int>(std::ceil(a.seconds * 60.0f - 1e-3f));
-                for (int i = 0; i < frames && running; ++i) running = player.Step();
+            case PlayAction::Kind::WaitSeconds:
+                for (int i = 0; i < a.frames && running; ++i) running = player.Step();
                 break;
-            }
             case PlayAction::Kind::WaitForScene:
             case PlayAction::Kind::WaitForObject: {
                 const bool scene = a.kind == PlayAction::Kind::WaitForScene;

@@ -124,7 +124,7 @@ TEST(LevelScripts, ABadLineOrALevelThatDoesNotExistIsAnError) {
     options.script = bad.string();
     std::string out, error;
     EXPECT_EQ(ScriptedPlay::Run(options, out, error), 1);
-    EXPECT_EQ(error, bad.string() + ":3: a cell is two whole numbers, not \"one 2\"");
+    EXPECT_EQ(error, bad.string() + ":3: a cell is two whole numbers from -1000 to 1000, not \"one 2\"");
     fs::remove(bad);
 
     options.script.clear();
