@@ -1,6 +1,5 @@
 #include "ScriptedPlay.h"
 
-#include <cmath>
 #include <optional>
 #include <vector>
 
