@@ -1,23 +1,32 @@
 // The level-authoring program. `level-author paint AREA.txt` paints board cells through the rule
 // tile layer, the way a level designer paints them, and can show the result as a screenshot.
+// `level-author solve LEVEL.json` searches the fewest drags that win a level (LevelSolver).
 //
 // AREA.txt is a picture of the board, its first line the top row (grid +y up): '#' paints a cell,
 // 'x' paints it and then erases it again (so the cells around it re-tile), '.' or ' ' leaves it empty.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "LevelSolver.h"
+#include "_Game/Scripts/Data/DataLevels.h"
+#include "_Game/Scripts/Data/LevelFile.h"
 #include "com.quillmarsh.gridsystem/Runtime/Scripts/Ruletile/RuleTile.h"
 #include "com.quillmarsh.gridsystem/Runtime/Scripts/Ruletile/RuleTileManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/io/Log.h"
+#include "platform/io/Resources.h"
 #include "platform/sdl/Presentation.h"
 
 using namespace platform;
@@ -29,7 +38,19 @@ namespace {
 const char* kUsage =
     "Usage: level-author paint AREA.txt [--screenshot FILE.png] [--window WxH]\n"
     "  Paints the '#' cells of AREA.txt (first line = top row) with the board-tile rule, then erases\n"
-    "  the 'x' cells again; prints the painted tiles and how many of the rule's shapes they show.\n";
+    "  the 'x' cells again; prints the painted tiles and how many of the rule's shapes they show.\n"
+    "       level-author solve LEVEL.json [--max-drags N] [--script OUT] [--replay] [--assets DIR]\n"
+    "  Searches the fewest drags that win the level and prints one JSON line: winnable (true, false,\n"
+    "  or null when not proven within --max-drags, default 12), minDrags, solutions, states, seconds.\n"
+    "  --script writes a minimum winning script; --replay searches by replay instead of fork.\n"
+    "  A level of the assets' level list plays as its number there; any other as level 1 of its own.\n";
+
+namespace fs = std::filesystem;
+
+bool WholeArg(const std::string& text, int& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
 
 struct Area {
     int width = 0, height = 0;
@@ -234,6 +255,93 @@ int Paint(const std::vector<std::string>& args) {
     return Presentation::Run(world, {width, height, 1, screenshot});
 }
 
+
+/// The level number a level file plays as: its place in the assets' level list, or 1 of a list of
+/// its own. 0, with `error`, when the file cannot be read as a level.
+int LevelOfFile(const std::string& file, std::string& error) {
+    std::error_code ec;
+    const fs::path path = fs::weakly_canonical(file, ec);
+    auto& list = Game::Scripts::Data::DataLevels::Instance();
+    for (int i = 0; i < list.TotalLevel(); ++i) {
+        const std::string name = list.levels[static_cast<size_t>(i)].name();
+        if (fs::weakly_canonical(platform::Resources::PathOf(name, "json"), ec) == path) return i + 1;
+    }
+    std::ifstream in(file);
+    if (!in) {
+        error = file + ": cannot be read";
+        return 0;
+    }
+    auto document = platform::Resources::ParseJson(
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), file);
+    if (!document) {
+        error = file + ": is not a level (see the log)";
+        return 0;
+    }
+    auto read = Game::Scripts::Data::LevelFile::Parse(*document, path.stem().string(), file);
+    if (!read.def) {
+        error = read.errors.empty() ? file + ": is not a level" : read.errors.front();
+        return 0;
+    }
+    Game::Scripts::Data::DataLevels own;
+    own.levels.emplace_back(std::move(*read.def));
+    Game::Scripts::Data::DataLevels::Use(std::move(own));
+    return 1;
+}
+
+int Solve(const std::vector<std::string>& args) {
+    std::string levelFile, scriptFile, assets;
+    LevelSolver::Options options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--max-drags" && i + 1 < args.size()) {
+            if (!WholeArg(args[++i], options.maxDrags) || options.maxDrags < 0) {
+                std::fprintf(stderr, "level-author: --max-drags takes a whole number, not \"%s\"\n", args[i].c_str());
+                return 2;
+            }
+        } else if (args[i] == "--script" && i + 1 < args.size()) {
+            scriptFile = args[++i];
+        } else if (args[i] == "--assets" && i + 1 < args.size()) {
+            assets = args[++i];
+        } else if (args[i] == "--replay") {
+            options.fork = false;
+        } else if (levelFile.empty() && args[i].rfind("--", 0) != 0) {
+            levelFile = args[i];
+        } else {
+            std::fprintf(stderr, "level-author: unexpected \"%s\"\n%s", args[i].c_str(), kUsage);
+            return 2;
+        }
+    }
+    if (levelFile.empty()) {
+        std::fprintf(stderr, "level-author: solve needs a level file\n%s", kUsage);
+        return 2;
+    }
+    // The level's own assets folder (the one above its levels folder) unless another is named.
+    if (assets.empty()) {
+        const fs::path above = fs::absolute(levelFile).parent_path().parent_path();
+        if (fs::exists(above / "GameData.json")) assets = above.string();
+    }
+    if (!assets.empty()) platform::Resources::SetRoot(assets);
+    std::string error;
+    const int level = LevelOfFile(levelFile, error);
+    platform::Log::SetQuiet(true);  // thousands of plays; what goes wrong comes back in `error`
+    LevelSolver::Result result;
+    if (level < 1 || !LevelSolver::Solve(level, options, result, error)) {
+        std::fprintf(stderr, "level-author: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("%s\n", result.Json(options).c_str());
+    if (!scriptFile.empty() && result.winnable == true) {
+        std::ofstream out(scriptFile);
+        out << "# The fewest drags that win " << fs::path(levelFile).filename().string() << " (" << result.minDrags
+            << "), found by level-author solve.\n"
+            << result.script;
+        if (!out.flush()) {
+            std::fprintf(stderr, "level-author: %s: cannot be written\n", scriptFile.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -243,6 +351,7 @@ int main(int argc, char** argv) {
         return args.empty() ? 2 : 0;
     }
     if (args[0] == "paint") return Paint({args.begin() + 1, args.end()});
+    if (args[0] == "solve") return Solve({args.begin() + 1, args.end()});
     std::fprintf(stderr, "level-author: unknown command \"%s\"\n%s", args[0].c_str(), kUsage);
     return 2;
 }

@@ -367,8 +367,10 @@ void Train::CheckCharacter_2() {
     bool again = true;
     for (const auto& pRef : first) {
         Character* p = pRef.get();
-        const Path* pPath = p ? characterMove.find(pRef) : nullptr;
-        if (!pPath) continue;
+        const Path* found = p ? characterMove.find(pRef) : nullptr;
+        if (!found) continue;
+        // A copy: choosing a neighbour appends to characterMove, which may move its entries.
+        const Path pPath = *found;
         const std::vector<Ref<Character>> neighbours = p->CharactersNeighbors();
         for (const auto& qRef : neighbours) {
             Character* q = qRef.get();
@@ -377,7 +379,7 @@ void Train::CheckCharacter_2() {
             if (!dictBoard.contains(Ref<Grid::Board>(q->BoardCharacter())) || characterMove.contains(qRef)) continue;
             // In line behind p: onto p's cell, then along p's way.
             Path path{Ref<Grid::SmallCell>(p->CellCharacter())};
-            path.insert(path.end(), pPath->begin(), pPath->end());
+            path.insert(path.end(), pPath.begin(), pPath.end());
             Choose(q, std::move(path), chosen);
             if (!CapAllows(chosen.size())) {
                 again = false;
@@ -413,6 +415,9 @@ void Train::MoveCharacter() {
             c->SetBackCell();
             continue;
         }
+        // One sent back by an earlier pass stands on its cell again: the cell is freed as it leaves.
+        if (const Grid::SmallCell* cell = c->CellCharacter(); cell && c->transform().parent() == &cell->transform())
+            c->PrepareMove();
         c->HasTrain = true;
         seat->IsHasCharacter = true;
         c->MovePath(path, seat, body, [self] {

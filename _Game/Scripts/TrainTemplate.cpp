@@ -222,7 +222,11 @@ platform::Prefab TrainTemplate::Make(const TrainDef& def, float cs) {
 }
 
 Train* TrainTemplate::Build(RuleController::GridGlobal& level, const TrainDef& def) {
-    GameObject* o = Make(def, level.CellSize()).Instantiate(&level.transform());
+    // The train stands where its head starts, as a portal places the trains it makes: whatever
+    // reads the head before the train's first frame (the level-1 hint) finds it there.
+    Transform& parent = level.transform();
+    const platform::Vec3 at = level.GetWorldCenterOfCell(def.head);
+    GameObject* o = Make(def, level.CellSize()).Instantiate(at, parent.rotation(), &parent);
     return o ? o->GetComponent<Train>() : nullptr;
 }
 

@@ -29,7 +29,7 @@ public:
     static platform::Prefab Make(const TrainDef& def, float cellSize);
     /// The body-car template of a train.
     static platform::Prefab MakeBody(ColorType color, int seats, float cellSize);
-    /// Builds the train under the level object (not registered) and returns it.
+    /// Builds the train under the level object at its head's cell (not registered) and returns it.
     static Train* Build(RuleController::GridGlobal& level, const TrainDef& def);
 
     /// The colour cars of a colour are drawn in.

@@ -97,6 +97,7 @@ void AppScenes::AddAppControllers() {
         auto* music = o->AddComponent<MusicController>();
         music->effectSource = source("EffectSource");
         music->musicSource = source("MusicSource");
+        music->musicSource->loop = true;  // the background music plays on, whatever clip it is given
         music->soundUISource = source("SoundUISource");
         o->SetActive(true);
     }

@@ -29,27 +29,44 @@ void GameLoopController::Awake() {
     }
 }
 
-bool GameLoopController::Holds(const ILoop* updatable) const {
-    return std::find(_updatables.begin(), _updatables.end(), updatable) != _updatables.end();
+const GameLoopController::Entry* GameLoopController::Find(const ILoop* updatable) const {
+    // A freed participant's address may come back as a new one: only a live entry matches.
+    for (const Entry& e : _updatables)
+        if (e.participant == updatable && e.live()) return &e;
+    return nullptr;
+}
+
+void GameLoopController::DropDead() {
+    std::erase_if(_updatables, [](const Entry& e) { return !e.live(); });
+}
+
+size_t GameLoopController::count() const {
+    return static_cast<size_t>(std::count_if(_updatables.begin(), _updatables.end(),
+                                             [](const Entry& e) { return e.live(); }));
 }
 
 void GameLoopController::Register(ILoop* updatable) {
-    if (updatable && !Holds(updatable)) _updatables.push_back(updatable);
+    if (!updatable) return;
+    DropDead();
+    if (Find(updatable)) return;
+    auto* object = dynamic_cast<platform::EngineObject*>(updatable);
+    _updatables.push_back({updatable, object ? object->handle() : platform::Handle{}});
 }
 
 void GameLoopController::UnRegister(ILoop* updatable) {
-    auto it = std::find(_updatables.begin(), _updatables.end(), updatable);
-    if (it != _updatables.end()) _updatables.erase(it);
+    if (const Entry* e = Find(updatable)) _updatables.erase(_updatables.begin() + (e - _updatables.data()));
 }
 
 template <class Fn>
 void GameLoopController::Pass(Fn&& call) {
     platform::Ref<GameLoopController> self(this);
-    const std::vector<ILoop*> pass = _updatables;
-    for (ILoop* p : pass) {
-        // A participant may unregister others, or destroy this registry.
-        if (!self || !Holds(p)) continue;
-        call(*p);
+    DropDead();
+    const std::vector<Entry> pass = _updatables;
+    for (const Entry& e : pass) {
+        // A participant may unregister or free others, or destroy this registry.
+        if (!self) return;
+        if (!e.live() || Find(e.participant) == nullptr) continue;
+        call(*e.participant);
     }
 }
 

@@ -49,7 +49,6 @@ void MusicController::PlayMusic(DataScripts::SoundName soundName, int index) {
     platform::AudioSource* music = musicSource.get();
     if (!music) return;
     music->setClip(Clip(soundName, index));
-    music->loop = true;
     music->PlayDelayed(DelayTime);
 }
 

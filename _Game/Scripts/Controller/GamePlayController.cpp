@@ -93,7 +93,7 @@ void GamePlayController::Start() {
     } else if (tutorialPlay) {
         tutorialPlay->gameObject().SetActive(false);
     }
-    OnChangedTimer.Invoke(_timer);
+    OnChangedTimer.Invoke(Timer());
 
     if (instance) _minSize = static_cast<float>(instance->GridSize().x);
     if (CameraFit* fit = CameraFit::Instance()) fit->SetOrthoAtReference(_minSize);
@@ -117,7 +117,7 @@ void GamePlayController::Update() {
         _timer = 0;
         OnLoseTimeUp();
     }
-    OnChangedTimer.Invoke(_timer);
+    OnChangedTimer.Invoke(Timer());
 }
 
 void GamePlayController::OnDisable() { Tweens::KillAll(); }

@@ -36,7 +36,7 @@ public:
     bool IsEndGame() const { return _isEndGame; }
     void SetIsEndGame(bool value) { _isEndGame = value; }
     Ending ending() const { return _ending; }
-    float Timer() const { return _timer; }
+    float Timer() const { return static_cast<float>(_timer); }
     TutorialGame::TutorialPlay* TutorialPlay() const { return tutorialPlay.get(); }
 
     float CurrentCountBody() const { return _currentCountBody; }
@@ -78,7 +78,8 @@ private:
 
     bool _isEndGame = false;
     Ending _ending = Ending::None;
-    float _timer = 0;
+    // Seconds left, in double: in float, the rounding of each 1/60 step ends a minute a frame late.
+    double _timer = 0;
     float _minSize = 0;
     platform::RoutineHandle _winRoutine;
     platform::WaitForSeconds _waitForSeconds{1.5f};

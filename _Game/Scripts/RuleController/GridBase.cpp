@@ -1,5 +1,7 @@
 #include "_Game/Scripts/RuleController/GridBase.h"
 
+#include <cmath>
+
 #include "_Game/Scripts/Grid/CellBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Mathf.h"
@@ -13,9 +15,33 @@ namespace Game::Scripts {
 using platform::Int2;
 using platform::Vec3;
 
+namespace {
+
+/// The point in the frame's own axes. The frame's own step is done in double on its normalised
+/// rotation and rounded to float once: a quarter turn of float quaternions makes half a cell
+/// 0.5000000596, which would round away from the even cell.
+Vec3 IntoFrame(const platform::Transform& frame, Vec3 worldPos) {
+    const Vec3 p = frame.parent() ? frame.parent()->InverseTransformPoint(worldPos) : worldPos;
+    const Vec3 o = frame.localPosition();
+    const platform::Quat q = frame.localRotation();
+    const double n = std::sqrt(double{q.x} * q.x + double{q.y} * q.y + double{q.z} * q.z + double{q.w} * q.w);
+    if (n == 0) return p - o;
+    // The inverse turn: v + 2w(u x v) + u x 2(u x v), with u = -(x, y, z).
+    const double ux = -q.x / n, uy = -q.y / n, uz = -q.z / n, w = q.w / n;
+    const double vx = double{p.x} - o.x, vy = double{p.y} - o.y, vz = double{p.z} - o.z;
+    const double tx = 2 * (uy * vz - uz * vy), ty = 2 * (uz * vx - ux * vz), tz = 2 * (ux * vy - uy * vx);
+    const double r[3] = {vx + w * tx + (uy * tz - uz * ty), vy + w * ty + (uz * tx - ux * tz),
+                         vz + w * tz + (ux * ty - uy * tx)};
+    const Vec3 s = frame.localScale();
+    auto unscale = [](double v, float scale) { return scale == 0 ? 0.0f : static_cast<float>(v) / scale; };
+    return {unscale(r[0], s.x), unscale(r[1], s.y), unscale(r[2], s.z)};
+}
+
+}  // namespace
+
 Int2 GridBase::GetCellFromWorld(Vec3 worldPos) const {
-    Vec3 local = Container().InverseTransformPoint(worldPos);
-    float cs = CellSize();
+    const Vec3 local = IntoFrame(Container(), worldPos);
+    const float cs = CellSize();
     return {platform::Mathf::RoundToInt(local.x / cs), platform::Mathf::RoundToInt(local.y / cs)};
 }
 

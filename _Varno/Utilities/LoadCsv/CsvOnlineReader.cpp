@@ -62,7 +62,7 @@ std::vector<CsvRow> CsvOnlineReader::ReadNew(std::optional<std::string_view> dat
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if ((c == '\n' || c == ',') && !inQuotes) {
-            std::string value(CsvText::Trim(field, TrimChars));
+            std::string value(CsvText::Trim(field, "\r"));
             if (line == 0)
                 header.push_back(std::move(value));
             else if (column < header.size())
@@ -79,7 +79,10 @@ std::vector<CsvRow> CsvOnlineReader::ReadNew(std::optional<std::string_view> dat
             }
             field.clear();
             inQuotes = false;
-        } else if (c == '"' && (i + 1 >= text.size() || text[i + 1] != '"')) {
+        } else if (c == '"' && inQuotes && i + 1 < text.size() && text[i + 1] == '"') {
+            field += '"';
+            ++i;
+        } else if (c == '"') {
             inQuotes = !inQuotes;
         } else {
             field += c;

@@ -21,7 +21,7 @@ class CsvOnlineReader {
 public:
     CsvOnlineReader() = delete;
 
-    /// Trimmed from both ends of header names and cell texts.
+    /// Trimmed from both ends of header names and cell texts by the simple parser.
     static constexpr std::string_view TrimChars = "\"\r";
     static constexpr std::string_view SPLIT_RE = ",";
     /// One line feed or one carriage return.
@@ -33,8 +33,10 @@ public:
     static std::vector<CsvRow> ReadGSheet(std::string_view sheet, int gid);
     static bool IsDocumentId(std::string_view sheet);
 
-    /// The quote-aware parser: quoted fields keep commas and line feeds; for a repeated column the
-    /// first value wins; cells past the header's columns are left out.
+    /// The quote-aware parser: quoted fields keep commas and line feeds, and "" inside one is a
+    /// quote of the text (as spreadsheets export it); for a repeated column the first value wins;
+    /// cells past the header's columns are left out. Only carriage returns are trimmed: every quote
+    /// left in a value is one of the text.
     static std::vector<CsvRow> ReadNew(std::optional<std::string_view> data);
     /// The simple parser (no quotes); for a repeated column the last value wins.
     static std::vector<CsvRow> Read(std::optional<std::string_view> data);

@@ -174,5 +174,49 @@ TEST_F(BoardingTest, WithTheOptionASameColourNeighbourFollowsInLineEvenOffLocked
     }
 }
 
+
+TEST_F(BoardingTest, NeighboursFollowingInLineEachTakeTheirLeadersWholeWay) {
+    // (4, 4) and (5, 4) stand on the end cells; the boxed-in (4, 5) and (3, 4) can only follow (4, 4)
+    // in line. Choosing (4, 5) moves the chosen routes' storage before (3, 4)'s way is copied.
+    Varno::DataScripts::GameConfig::Instance().OptionCheckCharacter = true;
+    Load(Level({".x Bx ..", "xB BB ..", ".x .. ..", ".. .. .."}, R"("configCountBody": 2, "seats": 2)"));
+    Character* lead = At({4, 4});
+    Character* other = At({5, 4});
+    Character* up = At({4, 5});
+    Character* left = At({3, 4});
+    Step();
+    Train& t = train();
+    for (Character* c : {lead, other, up, left}) EXPECT_TRUE(c->HasTrain) << c->Position().ToString();
+    // Each follower walks onto the leader's cell and then the leader's two cells: the followers'
+    // longer ways give them the second car, in the order they were chosen.
+    for (Character* c : {up, left}) EXPECT_EQ(c->transform().parent(), nullptr) << c->Position().ToString();
+    ASSERT_GE(StepUntilLanded(t), 0);
+    ASSERT_EQ(t.Bodies().size(), 2u);
+    const auto& second = t.Bodies()[1]->posCharacter();
+    EXPECT_EQ(up->transform().parent(), &second[0]->transform());
+    EXPECT_EQ(left->transform().parent(), &second[1]->transform());
+}
+
+TEST_F(BoardingTest, APassengerSeatedOnALaterTryLeavesItsCellFree) {
+    // Train B stands where A's second car goes, so (5, 4) is sent back to its cell; A checks every
+    // frame (the boxed-in (2, 5) keeps its list of candidates open) and seats it once B is gone.
+    Load(Level({"Bx .. ..", "x. BB ..", ".. .. ..", ".. .. .."},
+               R"("configCountBody": 2, "seats": 1, "checkEveryFrame": true)",
+               R"(, { "id": "B", "color": "Red", "facing": "Left" })", R"("B = A = = =")"));
+    Character* late = At({5, 4});
+    Grid::SmallCell* cell = board().GetSmallCell({5, 4});
+    Step(3);
+    Train& a = train(0);
+    ASSERT_FALSE(late->HasTrain);
+    EXPECT_TRUE(cell->IsObstacle());  // back on its cell
+
+    train(1).IsClear = true;
+    Step(3);
+    ASSERT_TRUE(late->HasTrain);
+    ASSERT_GE(StepUntilLanded(a), 0);
+    EXPECT_FALSE(cell->IsCharacter);
+    EXPECT_FALSE(cell->IsObstacle());
+}
+
 }  // namespace
 }  // namespace Game::Scripts

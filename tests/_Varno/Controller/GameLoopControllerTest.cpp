@@ -89,6 +89,58 @@ TEST_F(GameLoopControllerTest, ChangesMadeDuringAPassTakeEffectSafely) {
     EXPECT_EQ(journal_, std::vector<std::string>{"a"});
 }
 
+/// A participant that lives in a scene and may forget to take itself off.
+struct SceneParticipant : platform::Component, ILoop {
+    std::vector<std::string>* journal = nullptr;
+    void VUpdate() override { journal->push_back(gameObject().name()); }
+    void VFixUpdate() override {}
+};
+
+TEST_F(GameLoopControllerTest, ParticipantsFreedWithoutUnregisteringAreSkippedAndDropped) {
+    GameLoopController* loop = GameLoopController::Instance();
+    Register("Level", [this](platform::Scene&) {
+        for (const char* name : {"p", "q"}) {
+            auto* p = Make(name)->AddComponent<SceneParticipant>();
+            p->journal = &journal_;
+            GameLoopController::Instance()->Register(p);
+        }
+    });
+    Register("Menu", [](platform::Scene&) {});
+    Load("Level");
+    Step(1, 0.001f);
+    ASSERT_EQ(journal_, (std::vector<std::string>{"p", "q"}));
+    EXPECT_EQ(loop->count(), 2u);
+
+    // q frees p in the middle of a pass: p is not called again.
+    Participant first("first", &journal_);
+    loop->UnRegister(GameObject::Find("p")->GetComponent<SceneParticipant>());
+    loop->Register(&first);
+    loop->Register(GameObject::Find("p")->GetComponent<SceneParticipant>());
+    first.during = [&] { GameObject::DestroyImmediate(GameObject::Find("p")); };
+    journal_.clear();
+    Step(1, 0.001f);
+    EXPECT_EQ(journal_, (std::vector<std::string>{"q", "first"}));
+    first.during = nullptr;
+    EXPECT_EQ(loop->count(), 2u);
+
+    // The registry outlives the scene; q goes with it.
+    Load("Menu");
+    Step(1, 0.001f);
+    journal_.clear();
+    Step(1, 0.001f);
+    EXPECT_EQ(journal_, std::vector<std::string>{"first"});
+    EXPECT_EQ(loop->count(), 1u);
+
+    // One registered after the others died is called; the dead never are.
+    auto* again = Make("again")->AddComponent<SceneParticipant>();
+    again->journal = &journal_;
+    loop->Register(again);
+    loop->UnRegister(&first);
+    journal_.clear();
+    Step(1, 0.001f);
+    EXPECT_EQ(journal_, std::vector<std::string>{"again"});
+}
+
 TEST_F(GameLoopControllerTest, NoRegistryOnceTheAppIsQuitting) {
     ASSERT_NE(GameLoopController::Instance(), nullptr);
     world().Quit();

@@ -1,6 +1,7 @@
 #include "_Varno/Controller/MusicController.h"
 
 #include "_Varno/AppFixture.h"
+#include "_Varno/Controller/AppScenes.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 
@@ -23,6 +24,7 @@ protected:
         };
         effect_ = source("Effect");
         music_ = source("Music");
+        music_->loop = true;
         ui_ = source("UI");
         auto* c = root->AddComponent<MusicController>();
         c->effectSource = effect_;
@@ -99,6 +101,19 @@ TEST_F(MusicControllerTest, MusicStartsHalfASecondLaterSilentWhenOffAndAudibleOn
     EXPECT_FLOAT_EQ(music_->volume(), 0.6f);
     Step(600);
     EXPECT_TRUE(music_->isPlaying()) << "music loops";
+}
+
+TEST_F(MusicControllerTest, LoopingIsTheAuthoredSourcesAndTheAppsMusicSourceLoops) {
+    MusicController* c = MakeController();
+    for (bool authored : {false, true}) {
+        music_->loop = authored;
+        c->PlayMusic(SoundName::BackGround, -1);
+        EXPECT_EQ(music_->loop, authored);
+    }
+    GameObject::DestroyImmediate(&c->gameObject());
+    Varno::Controller::AppScenes::AddAppControllers();
+    ASSERT_NE(MusicController::Instance(), nullptr);
+    EXPECT_TRUE(MusicController::Instance()->musicSource->loop);
 }
 
 TEST_F(MusicControllerTest, PlaySingleOnAChannelThatDoesNotExistDoesNothing) {

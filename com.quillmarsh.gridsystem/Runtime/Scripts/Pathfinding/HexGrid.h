@@ -12,20 +12,24 @@
 namespace QM::GridSystem::Pathfinding {
 
 /// A* over a hexagonal grid: every step costs `cost`, and the estimate is `cost` times the cube
-/// distance. The cube conversion takes odd rows as shifted by half a cell (the pointy-top layout);
-/// the grid's orientation is not consulted.
+/// distance, in the grid's own layout: odd rows shifted half a cell for pointy-top hexagons, odd
+/// columns for flat-top ones (pointy-top without a grid).
 template <class T>
 class HexGrid : public AStarPathfinding {
 public:
+    using HexOrientation = typename HexGridSystem3D<T>::HexOrientation;
+
     HexGrid(HexGridSystem3D<T>* hexGridSystem, int cost, std::shared_ptr<NavmeshData> navmeshData)
         : AStarPathfinding(std::move(navmeshData)), _hexGridSystem(hexGridSystem), _cost(cost) {}
 
     int cost() const { return _cost; }
 
     /// Offset cell (column x, row y) to cube coordinates, in the order q, s, r.
-    static std::array<int, 3> OffsetToCube(platform::Int2 offset) {
-        int q = offset.x - (offset.y - (offset.y & 1)) / 2;
-        int r = offset.y;
+    static std::array<int, 3> OffsetToCube(platform::Int2 offset,
+                                           HexOrientation orientation = HexOrientation::PointyTop) {
+        int q = offset.x, r = offset.y;
+        if (orientation == HexOrientation::PointyTop) q -= (offset.y - (offset.y & 1)) / 2;
+        else r -= (offset.x - (offset.x & 1)) / 2;
         return {q, -q - r, r};
     }
 
@@ -37,7 +41,9 @@ public:
         return {};
     }
     int GetHeuristic(platform::Int2 from, platform::Int2 to) const override {
-        auto a = OffsetToCube(from), b = OffsetToCube(to);
+        const HexGridSystem3D<T>* grid = _hexGridSystem.get();
+        const HexOrientation orientation = grid ? grid->Orientation() : HexOrientation::PointyTop;
+        auto a = OffsetToCube(from, orientation), b = OffsetToCube(to, orientation);
         return _cost * std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
     }
     int GetMoveCost(platform::Int2, platform::Int2) const override { return _cost; }

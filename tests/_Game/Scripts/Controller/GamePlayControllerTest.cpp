@@ -2,17 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "_Game/PlayFixture.h"
 #include "_Game/Scripts/Component/CheckPoint.h"
+#include "_Game/Scripts/Component/TimerUI.h"
 #include "_Game/Scripts/Grid/Board.h"
 #include "_Game/Scripts/Grid/BoardController.h"
 #include "_Game/Scripts/Train.h"
 #include "_Game/Scripts/TrainHead.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/tween/Tweens.h"
 
 namespace Game::Scripts::Controller {
@@ -78,6 +81,33 @@ TEST_F(GamePlayControllerTest, LevelOneAimsTheHintFromTheFirstHeadAtTheLastBoard
     EXPECT_TRUE(gp.TutorialPlay()->objDrag->gameObject().activeSelf());
 }
 
+TEST_F(GamePlayControllerTest, TheHintsFirstPressIsOnTheFirstTrainsHead) {
+    // The hint reads the head at the level start, before the train's own first frame.
+    struct Case {
+        const char* rails;
+        const char* facing;
+        Int2 head;
+    };
+    for (const Case& c : {Case{"= A = = =", "Right", {1, 0}}, Case{"= = = A =", "Left", {3, 0}},
+                          Case{"A = = = =", "Right", {0, 0}}}) {
+        SCOPED_TRACE(c.rails);
+        TearDown();
+        SetUp();
+        Levels({std::string(R"({ "ConfigTime": 2, "map": [ "# . . . .", ")") + c.rails + R"(" ],
+                     "trains": [ { "id": "A", "color": "Blue", "facing": ")" + c.facing + R"(" } ],
+                     "boards": [ { "smallCells": 1, "checkpoints": [[0, 0]] } ] })"});
+        GamePlayController& gp = Load(1);
+        Step();
+        TutorialGame::TutorialPlay* hint = gp.TutorialPlay();
+        const auto* hand = hint->objDrag->gameObject().GetComponent<RectTransform>();
+        ASSERT_NE(hand, nullptr);
+        const Vec3 cell = RuleController::GridGlobal::Instance()->GetWorldCenterOfCell(c.head);
+        const Vec2 expected = hint->WorldToAnchored(cell);
+        EXPECT_NEAR(hand->anchoredPosition().x, expected.x, 1e-3);
+        EXPECT_NEAR(hand->anchoredPosition().y, expected.y, 1e-3);
+    }
+}
+
 TEST_F(GamePlayControllerTest, TheCountdownEndsThePlayOnceAndThenStops) {
     // 0.05 minutes: three seconds, in quarter-second frames that add up exactly.
     Levels({Level(0.05f)});
@@ -102,6 +132,37 @@ TEST_F(GamePlayControllerTest, TheCountdownEndsThePlayOnceAndThenStops) {
     EXPECT_EQ(journal_->entries()[2].params["time_s"], 3);
     EXPECT_EQ(journal_->entries()[2].params["result"], "lose");
     EXPECT_EQ(gp.ending(), Ending::TimeUp);
+}
+
+TEST_F(GamePlayControllerTest, ALevelOfNMinutesEndsOnFrameNTimes3600At60Fps) {
+    struct Case {
+        float minutes;
+        int lastFrame;
+        const char* atStart;
+        const char* afterOneFrame;
+    };
+    for (const Case& c : {Case{1, 3600, "01:00", "00:59"}, Case{10, 36000, "10:00", "09:59"},
+                          Case{0.5f, 1800, "00:30", "00:29"}}) {
+        SCOPED_TRACE(c.minutes);
+        TearDown();
+        SetUp();
+        Levels({Level(c.minutes)});
+        GamePlayController& gp = Load(1);
+        std::vector<std::string> shown;
+        gp.OnChangedTimer.AddListener([&](float t) { shown.push_back(Component::TimerUI::Format(t)); });
+        Step();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[0], c.atStart);
+        EXPECT_EQ(shown[1], c.afterOneFrame);
+        Step(c.lastFrame - 2);
+        EXPECT_FALSE(gp.IsEndGame());
+        EXPECT_NEAR(gp.Timer(), 1.0f / 60, 1e-4);  // a frame is a float, a hair over 1/60
+        EXPECT_EQ(shown.back(), "00:00");
+        Step();
+        ASSERT_EQ(gp.ending(), Ending::TimeUp);
+        EXPECT_EQ(shown.size(), static_cast<size_t>(c.lastFrame) + 1);
+        EXPECT_EQ(journal_->entries()[2].params["time_s"], std::lround(c.minutes * 60));
+    }
 }
 
 TEST_F(GamePlayControllerTest, WhicheverEndingComesFirstIsTheOnlyOne) {

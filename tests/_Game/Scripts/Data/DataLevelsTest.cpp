@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "_Game/Scripts/Data/DataColor.h"
 #include "_Game/Scripts/Data/LevelFile.h"
 #include "_Game/Scripts/RuleController/GridGlobal.h"
 #include "_Game/Scripts/Train.h"
@@ -25,11 +26,22 @@ constexpr const char* kGoodLevel = R"({
                 { "id": "B", "color": "Yellow", "facing": "Up", "configCountBody": 2 } ]
 })";
 
+/// The tables a level reads are loaded on first use from whichever root is set: each test starts
+/// and ends without them, so one test's private assets never serve the next.
 class DataLevelsTest : public Varno::testing::AssetsFixture {
 protected:
     void SetUp() override {
         AssetsFixture::SetUp();
+        Unload();
         std::filesystem::create_directories(std::filesystem::path(FileOf("levels/x")).parent_path());
+    }
+    void TearDown() override {
+        Unload();
+        AssetsFixture::TearDown();
+    }
+    static void Unload() {
+        DataLevels::Unload();
+        DataColor::Unload();
     }
 };
 
@@ -140,7 +152,6 @@ TEST_F(DataLevelsTest, TheShippedLevelsAllLoadCleanly) {
     EXPECT_EQ(Warnings(), 0);
     for (int i = 0; i < list.TotalLevel(); ++i)
         EXPECT_EQ(list.levels[i].name(), "levels/level-" + std::to_string(i + 1));
-    DataLevels::Unload();
 }
 
 }  // namespace

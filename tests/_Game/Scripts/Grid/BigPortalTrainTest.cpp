@@ -193,10 +193,17 @@ TEST_F(BigPortalTrainTest, TheLevelCanGoBetweenReleasesOrInTheFrameOfARelease) {
             platform::GameObject::DestroyImmediate(&level().gameObject());
         } else {
             // Queued for the end of the frame in which the next train comes.
-            while (level().Trains().size() == 1) Step();
+            for (int i = 0; i < 120 && level().Trains().size() == 1; ++i) Step();
+            ASSERT_EQ(level().Trains().size(), 2u) << "the blue train is released";
             platform::GameObject::Destroy(&level().gameObject());
         }
         Step(30);
+        // The level went with everything it made: no portal is left to release a train, and none
+        // came after it, on its own or into a new level.
+        EXPECT_EQ(RuleController::GridGlobal::Instance(), nullptr);
+        EXPECT_TRUE(platform::GameObject::FindObjectsOfType<BigPortalTrain>(true).empty());
+        EXPECT_TRUE(platform::GameObject::FindObjectsOfType<Train>(true).empty());
+        EXPECT_TRUE(platform::GameObject::FindObjectsOfType<TrainSegment>(true).empty());
     }
 }
 

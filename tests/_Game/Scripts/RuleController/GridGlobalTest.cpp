@@ -34,6 +34,28 @@ TEST_F(GridGlobalTest, CellCentresAndWorldLookupsAgree) {
     EXPECT_EQ(level().GetCellFromWorld({-4, 0, -1.5f}), Int2(-2, 0));
 }
 
+TEST_F(GridGlobalTest, HalvesGoToTheEvenCellAlongWorldZAsAlongX) {
+    // A point halfway between two cells, on a level at the origin and on a moved one of half cells.
+    struct Case {
+        float cellSize;
+        Vec3 levelAt;
+        Vec3 point;  // relative to the level
+        Int2 cell;
+    };
+    for (const Case& c : {Case{1, {}, {-2, 0, -2}, {0, 0}}, Case{1, {}, {-2, 0, -1}, {0, 0}},
+                          Case{1, {}, {-2, 0, 0}, {0, 2}}, Case{1, {}, {-2, 0, 1}, {0, 2}},
+                          Case{1, {}, {-1.5f, 0, 1}, {0, 2}}, Case{1, {}, {-0.5f, 0, -1}, {2, 0}},
+                          Case{0.5f, {3, 1, -7}, {-0.75f, 0, -0.5f}, {0, 0}},
+                          Case{0.5f, {3, 1, -7}, {-0.75f, 0, 0.5f}, {0, 2}}}) {
+        SCOPED_TRACE(c.point.ToString() + " at cell size " + std::to_string(c.cellSize));
+        TearDown();
+        SetUp();
+        Build({".....", ".....", ".....", "....."}, {}, c.cellSize);
+        level().transform().setPosition(c.levelAt);
+        EXPECT_EQ(level().GetCellFromWorld(c.levelAt + c.point), c.cell);
+    }
+}
+
 TEST_F(GridGlobalTest, LookupsFollowAMovedLevelWithSmallCells) {
     Build({"......", "......", "......"}, {}, 0.5f);
     level().transform().setPosition({3, 1, -7});

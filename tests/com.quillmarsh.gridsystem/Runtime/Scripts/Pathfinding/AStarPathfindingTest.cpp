@@ -261,12 +261,67 @@ TEST_F(AStarPathfindingTest, AgreesWithThePlainSearchOnRandomHexMaps) {
     auto* hex = o->AddComponent<ObjectHex>();
     o->SetActive(true);
     auto makeSearch = [&] { return std::make_shared<HexGrid<Ref<GameObject>>>(hex, 3, navmesh); };
-    // The cube estimate fits the pointy-top layout; on flat-top maps it can overestimate, so the
-    // cheapest path is not promised there and only reachability is compared.
     hex->SetOrientation(ObjectHex::HexOrientation::PointyTop);
     CompareWithThePlainSearch(*hex, *navmesh, obstacle, walker.get(), 21, makeSearch, true);
     hex->SetOrientation(ObjectHex::HexOrientation::FlatTop);
-    CompareWithThePlainSearch(*hex, *navmesh, obstacle, walker.get(), 22, makeSearch, false);
+    CompareWithThePlainSearch(*hex, *navmesh, obstacle, walker.get(), 22, makeSearch, true);
+}
+
+TEST_F(AStarPathfindingTest, HexEstimateFollowsTheGridsLayout) {
+    GameObject* o = Make("Hex");
+    o->SetActive(false);
+    auto* hex = o->AddComponent<ObjectHex>();
+    o->SetActive(true);
+    struct Case {
+        ObjectHex::HexOrientation orientation;
+        Int2 from, to;
+        int estimate;
+    };
+    using O = ObjectHex::HexOrientation;
+    const std::vector<Case> cases = {
+        {O::PointyTop, {0, 0}, {2, 1}, 3}, {O::FlatTop, {0, 0}, {2, 1}, 2},  // (1, 0) then (2, 1)
+        {O::PointyTop, {0, 0}, {1, 2}, 2}, {O::FlatTop, {0, 0}, {1, 2}, 3},
+        {O::FlatTop, {1, 0}, {1, 3}, 3},   {O::FlatTop, {3, 1}, {0, 0}, 3},
+    };
+    HexGrid<Ref<GameObject>> search(hex, 1, navmesh);
+    for (const Case& c : cases) {
+        hex->SetOrientation(c.orientation);
+        EXPECT_EQ(search.GetHeuristic(c.from, c.to), c.estimate)
+            << static_cast<int>(c.orientation) << " " << c.from.ToString() << " → " << c.to.ToString();
+    }
+}
+
+TEST_F(AStarPathfindingTest, HexPathsAreShortestBetweenEveryPairOfAnOpenGrid) {
+    GameObject* o = Make("Hex");
+    o->SetActive(false);
+    auto* hex = o->AddComponent<ObjectHex>();
+    o->SetActive(true);
+    const Int2 size{12, 12};
+    for (auto orientation : {ObjectHex::HexOrientation::PointyTop, ObjectHex::HexOrientation::FlatTop}) {
+        hex->SetOrientation(orientation);
+        hex->SetUpGrid(size, 1);
+        navmesh->BakeNavmesh(*hex);
+        HexGrid<Ref<GameObject>> search(hex, 1, navmesh);
+        int longer = 0, pairs = 0;
+        for (int a = 0; a < size.x * size.y; ++a) {
+            // Steps from a to every cell, by breadth-first search over the grid's neighbours.
+            const Int2 from{a % size.x, a / size.x};
+            std::map<std::pair<int, int>, int> steps{{{from.x, from.y}, 0}};
+            std::vector<Int2> queue{from};
+            for (size_t i = 0; i < queue.size(); ++i) {
+                const int next = steps.at({queue[i].x, queue[i].y}) + 1;
+                for (Int2 n : search.GetNeighbors(queue[i]))
+                    if (steps.emplace(std::pair{n.x, n.y}, next).second) queue.push_back(n);
+            }
+            for (const auto& [to, shortest] : steps) {
+                ++pairs;
+                Path path = search.FindPath(from, {to.first, to.second}, walker.get());
+                longer += static_cast<int>(path.wayPoints.size()) - 1 != shortest;
+            }
+        }
+        EXPECT_EQ(pairs, 144 * 144);
+        EXPECT_EQ(longer, 0) << "orientation " << static_cast<int>(orientation);
+    }
 }
 
 }  // namespace
