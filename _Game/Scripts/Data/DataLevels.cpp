@@ -55,6 +55,21 @@ DataLevels DataLevels::FromJson(const nlohmann::json& table, const std::string& 
     return d;
 }
 
+int DataLevels::PlaceOfEntry(int n, std::string& error) const {
+    const int total = entries.empty() ? TotalLevel() : static_cast<int>(entries.size());
+    if (n < 1 || n > total) {
+        error = "there is no level " + std::to_string(n) + ": the level list has " + std::to_string(total) +
+                (total == 1 ? " level" : " levels");
+        return -1;
+    }
+    if (entries.empty()) return n - 1;
+    const Entry& entry = entries[static_cast<size_t>(n - 1)];
+    if (entry.level < 0)
+        error = "level " + std::to_string(n) + (entry.name.empty() ? "" : " (" + entry.name + ")") +
+                " was left out of the level list: " + entry.problem;
+    return entry.level;
+}
+
 const LevelTemplate* DataLevels::GetLevel(int level) const {
     return GetLevel(level, Varno::Data::DataManager::Instance().UserData().CurrentLoop);
 }

@@ -40,6 +40,11 @@ public:
     };
     std::vector<Entry> entries;
 
+    /// The place in `levels` of entry `n` (from 1) of the index as written; -1, with `error` saying
+    /// why, when there is no such entry or it was left out. A list put together in code (no
+    /// entries) has one entry for each level.
+    int PlaceOfEntry(int n, std::string& error) const;
+
 private:
     inline static std::unique_ptr<DataLevels> loaded_;
 };
