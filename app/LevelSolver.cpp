@@ -42,11 +42,6 @@ struct Node {
     int64_t ways = 1;
 };
 
-bool Play(ScriptPlayer& player, const std::string& text, std::string& error) {
-    auto script = PlayScript::Parse(text, "drag", error);
-    return script && player.Perform(*script, "drag", true, error);
-}
-
 Record Outcome(const ScriptPlayer& player, int32_t parent, const Drag& drag) {
     const LevelSnapshot s = player.Snapshot();
     return {parent, drag, s.Hash(), player.frames(), s.result.empty() ? kPlaying : s.result == "win" ? kWon : kLost};
@@ -61,7 +56,7 @@ bool Replay(int level, const LevelSolver::Options& options, const std::vector<Dr
     // Without drags or a popup to close the play stands at its first frame: waiting for rest there
     // would wait out a level-1 hint that plays until the first drag.
     const std::string script = LevelSolver::ScriptOf(level, path);
-    return run && (script.empty() || Play(run->player(), script, error));
+    return run && (script.empty() || LevelSolver::Play(run->player(), script, error));
 }
 
 /// Replay: every new drag is played on a fresh play of its state's whole sequence.
@@ -73,7 +68,7 @@ bool ExpandByReplay(int level, const LevelSolver::Options& options, const std::v
         const auto drags = LevelSolver::DragsOf(run->player());
         for (size_t d = 0; d < drags.size(); ++d) {
             if (d > 0 && !Replay(level, options, round[i].path, run, error)) return false;
-            if (!Play(run->player(), drags[d].Script(), error)) return false;
+            if (!LevelSolver::Play(run->player(), drags[d].Script(), error)) return false;
             out.push_back(Outcome(run->player(), static_cast<int32_t>(i), drags[d]));
         }
     }
@@ -103,7 +98,7 @@ bool Walk(ScriptPlayer& player, const std::vector<const Node*>& nodes, const std
         const auto parent = static_cast<int32_t>(nodes[lo] - round.data());
         for (const Drag& drag : LevelSolver::DragsOf(player)) {
             const bool ok = InCopy([&] {
-                if (!Play(player, drag.Script(), error)) return false;
+                if (!LevelSolver::Play(player, drag.Script(), error)) return false;
                 const Record r = Outcome(player, parent, drag);
                 return write(fd, &r, sizeof r) == static_cast<ssize_t>(sizeof r);
             });
@@ -116,7 +111,7 @@ bool Walk(ScriptPlayer& player, const std::vector<const Node*>& nodes, const std
         size_t end = lo;
         while (end < hi && nodes[end]->path[depth] == next) ++end;
         const bool ok = InCopy([&] {
-            return Play(player, next.Script(), error) && Walk(player, nodes, round, depth + 1, lo, end, fd);
+            return LevelSolver::Play(player, next.Script(), error) && Walk(player, nodes, round, depth + 1, lo, end, fd);
         });
         if (!ok) return false;
         lo = end;
@@ -144,6 +139,11 @@ bool ExpandByFork(ScriptPlayer& start, const std::vector<Node>& round, std::vect
 }
 
 }  // namespace
+
+bool LevelSolver::Play(ScriptPlayer& player, const std::string& text, std::string& error) {
+    auto script = PlayScript::Parse(text, "drag", error);
+    return script && player.Perform(*script, "drag", true, error);
+}
 
 std::string Drag::Script() const {
     return "press cell " + std::to_string(from.x) + " " + std::to_string(from.y) + "\nwait 2\nmove cell " +
@@ -257,6 +257,11 @@ bool LevelSolver::Solve(int level, const Options& options, Result& result, std::
     }
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     return true;
+}
+
+std::string LevelSolver::Result::ScriptFile(const std::string& title) const {
+    return "# " + title + ": the fewest drags that win it (" + std::to_string(minDrags) +
+           "), found by level-author solve.\n" + script;
 }
 
 std::string LevelSolver::Result::Json(const Options& options) const {
