@@ -41,10 +41,11 @@ const char* kUsage =
     "Usage: level-author paint AREA.txt [--screenshot FILE.png] [--window WxH]\n"
     "  Paints the '#' cells of AREA.txt (first line = top row) with the board-tile rule, then erases\n"
     "  the 'x' cells again; prints the painted tiles and how many of the rule's shapes they show.\n"
-    "       level-author solve LEVEL.json [--max-drags N] [--script OUT] [--replay] [--assets DIR]\n"
+    "       level-author solve LEVEL.json [--max-drags N] [--script OUT] [--jobs N] [--replay] [--assets DIR]\n"
     "  Searches the fewest drags that win the level and prints one JSON line: winnable (true, false,\n"
     "  or null when not proven within --max-drags, default 12), minDrags, solutions, states, seconds.\n"
-    "  --script writes a minimum winning script; --replay searches by replay instead of fork.\n"
+    "  --script writes a minimum winning script; --jobs N plays up to N drags at once (default 4);\n"
+    "  --replay searches by replay instead of fork.\n"
     "  A level of the assets' level list plays as its number there; any other as level 1 of its own.\n"
     "       level-author golden [--assets DIR] [--tests DIR]\n"
     "  Solves every level of DIR/levels/Levels.json (default assets) and writes each one's minimum\n"
@@ -54,6 +55,8 @@ const char* kUsage =
     "  time and body limit); --readme puts it in place of the one in FILE (assets/levels/README.md).\n";
 
 namespace fs = std::filesystem;
+
+constexpr int kAuthorJobs = 4;  // copies of the play at once when solving, unless --jobs says
 
 bool WholeArg(const std::string& text, int& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -309,6 +312,7 @@ int LevelOfFile(const std::string& file, std::string& error) {
 int Solve(const std::vector<std::string>& args) {
     std::string levelFile, scriptFile, assets;
     LevelSolver::Options options;
+    options.jobs = kAuthorJobs;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--max-drags" && i + 1 < args.size()) {
             if (!WholeArg(args[++i], options.maxDrags) || options.maxDrags < 0) {
@@ -319,6 +323,11 @@ int Solve(const std::vector<std::string>& args) {
             scriptFile = args[++i];
         } else if (args[i] == "--assets" && i + 1 < args.size()) {
             assets = args[++i];
+        } else if (args[i] == "--jobs" && i + 1 < args.size()) {
+            if (!WholeArg(args[++i], options.jobs) || options.jobs < 1 || options.jobs > 64) {
+                std::fprintf(stderr, "level-author: --jobs takes a whole number from 1 to 64, not \"%s\"\n", args[i].c_str());
+                return 2;
+            }
         } else if (args[i] == "--replay") {
             options.fork = false;
         } else if (levelFile.empty() && args[i].rfind("--", 0) != 0) {
@@ -359,7 +368,8 @@ bool SolveAll(const std::string& assets, std::vector<LevelSolver::Result>& resul
     platform::Resources::SetRoot(assets);
     const int total = Game::Scripts::Data::DataLevels::Instance().TotalLevel();
     platform::Log::SetQuiet(true);
-    const LevelSolver::Options options;
+    LevelSolver::Options options;
+    options.jobs = kAuthorJobs;
     for (int level = 1; level <= total; ++level) {
         LevelSolver::Result& result = results.emplace_back();
         std::string error;

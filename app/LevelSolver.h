@@ -43,6 +43,8 @@ public:
         /// Minimum-length solutions are counted up to this many.
         int64_t solutionBound = 1000;
         bool fork = true;
+        /// Fork: copies playing a state's drags at once.
+        int jobs = 1;
         uint64_t seed = 0;
     };
 

@@ -50,6 +50,7 @@ TEST_P(ShippedLevel, IsWinnableAndItsGoldenScriptIsTheSolversMinimum) {
     const int level = GetParam();
     platform::Log::SetQuiet(true);
     LevelSolver::Options options;
+    options.jobs = 2;  // the test command runs the levels side by side already
     LevelSolver::Result result;
     std::string error;
     ASSERT_TRUE(LevelSolver::Solve(level, options, result, error)) << error;
