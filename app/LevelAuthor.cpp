@@ -18,6 +18,7 @@
 
 #include "AppOptions.h"
 #include "LevelSolver.h"
+#include "LevelTable.h"
 #include "ScriptedPlay.h"
 #include "_Game/Scripts/Data/DataLevels.h"
 #include "_Game/Scripts/Data/LevelFile.h"
@@ -428,33 +429,6 @@ int Golden(const std::vector<std::string>& args) {
     return 0;
 }
 
-/// The features a level uses, in the order the game brings them in.
-std::string FeaturesOf(const Game::Scripts::Data::LevelDef& def) {
-    using Kind = Game::Scripts::Data::BoardDef::Kind;
-    bool ice = false, hidden = false, iceTrain = false, portal = false;
-    for (const auto& board : def.boards) {
-        for (const auto& cell : board.cells) {
-            ice = ice || cell.kind == Kind::Ice;
-            portal = portal || cell.kind == Kind::Portal;
-        }
-        for (const auto& p : board.passengers) hidden = hidden || p.hidden;
-    }
-    for (const auto& t : def.trains) iceTrain = iceTrain || t.countUnlock > 0;
-    std::string out;
-    auto add = [&out](bool has, const char* name) {
-        if (has) out += (out.empty() ? "" : ", ") + std::string(name);
-    };
-    add(ice, "ice passenger");
-    add(hidden, "hidden passenger");
-    add(iceTrain, "ice train");
-    add(portal, "portal passenger");
-    add(!def.portalTrains.empty(), "portal train");
-    return out.empty() ? "-" : out;
-}
-
-constexpr const char* kTableBegin = "<!-- level table: made by level-author table, do not edit -->";
-constexpr const char* kTableEnd = "<!-- end of level table -->";
-
 /// `table`: the shipped levels with what the solver found, as a Markdown table; with --readme,
 /// put in place of the one between the markers of that file.
 int Table(const std::vector<std::string>& args) {
@@ -462,36 +436,21 @@ int Table(const std::vector<std::string>& args) {
     if (!FolderOptions(args, assets, "--readme", readme)) return 2;
     std::vector<LevelSolver::Result> results;
     if (!SolveAll(assets, results)) return 1;
-    std::string table =
-        "| Level | Features | Trains | Minimum drags | Solutions | Time limit | Body limit |\n"
-        "|---|---|---|---|---|---|---|\n";
+    std::string table = LevelTable::Header();
     const auto& levels = Game::Scripts::Data::DataLevels::Instance().levels;
-    for (size_t i = 0; i < results.size(); ++i) {
-        const auto& def = levels[i].def();
-        size_t trains = def.trains.size();
-        for (const auto& portal : def.portalTrains) trains += portal.colors.size();
-        const LevelSolver::Result& r = results[i];
-        char time[32];
-        std::snprintf(time, sizeof time, "%g s", static_cast<double>(def.ConfigTime) * 60);
-        table += "| " + std::to_string(i + 1) + " | " + FeaturesOf(def) + " | " + std::to_string(trains) + " | " +
-                 std::to_string(r.minDrags) + " | " + std::to_string(r.solutions) +
-                 (r.solutions >= LevelSolver::Options().solutionBound ? "+" : "") + " | " + time + " | " +
-                 std::to_string(static_cast<int>(def.ConfigBody)) + " |\n";
-    }
+    for (size_t i = 0; i < results.size(); ++i)
+        table += LevelTable::Row(static_cast<int>(i) + 1, levels[i].def(), results[i], LevelSolver::Options().solutionBound);
     if (readme.empty()) {
         std::fputs(table.c_str(), stdout);
         return 0;
     }
     std::ifstream in(readme);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t begin = text.find(kTableBegin), end = text.find(kTableEnd);
-    if (!in || begin == std::string::npos || end == std::string::npos || end < begin) {
+    if (!in || !LevelTable::Replace(text, table)) {
         std::fprintf(stderr, "level-author: %s: has no table between \"%s\" and \"%s\"\n", readme.c_str(),
-                     kTableBegin, kTableEnd);
+                     LevelTable::kBegin, LevelTable::kEnd);
         return 1;
     }
-    const size_t from = begin + std::string(kTableBegin).size();
-    text.replace(from, end - from, "\n" + table);
     return WriteFile(readme, text) ? 0 : 1;
 }
 
