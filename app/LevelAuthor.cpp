@@ -26,10 +26,10 @@
 #include "com.quillmarsh.gridsystem/Runtime/Scripts/Ruletile/RuleTileManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/io/Log.h"
 #include "platform/io/Resources.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/sdl/Presentation.h"
 
 using namespace platform;
@@ -42,7 +42,8 @@ const char* kUsage =
     "Usage: level-author paint AREA.txt [--screenshot FILE.png] [--window WxH]\n"
     "  Paints the '#' cells of AREA.txt (first line = top row) with the board-tile rule, then erases\n"
     "  the 'x' cells again; prints the painted tiles and how many of the rule's shapes they show.\n"
-    "       level-author solve LEVEL.json [--max-drags N] [--script OUT] [--jobs N] [--replay] [--assets DIR]\n"
+    "       level-author solve LEVEL.json [--max-drags N] [--script OUT] [--jobs N] [--replay]\n"
+    "                          [--assets DIR]\n"
     "  Searches the fewest drags that win the level and prints one JSON line: winnable (true, false,\n"
     "  or null when not proven within --max-drags, default 12), minDrags, solutions, states, seconds.\n"
     "  --script writes a minimum winning script; --jobs N plays up to N drags at once (default 4);\n"
@@ -267,7 +268,6 @@ int Paint(const std::vector<std::string>& args) {
     return Presentation::Run(world, {width, height, 1, screenshot});
 }
 
-
 bool WriteFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
     if (!out.write(text.data(), static_cast<std::streamsize>(text.size())).flush()) {
@@ -317,7 +317,8 @@ int Solve(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--max-drags" && i + 1 < args.size()) {
             if (!WholeArg(args[++i], options.maxDrags) || options.maxDrags < 0) {
-                std::fprintf(stderr, "level-author: --max-drags takes a whole number, not \"%s\"\n", args[i].c_str());
+                std::fprintf(stderr, "level-author: --max-drags takes a whole number, not \"%s\"\n",
+                             args[i].c_str());
                 return 2;
             }
         } else if (args[i] == "--script" && i + 1 < args.size()) {
@@ -326,7 +327,8 @@ int Solve(const std::vector<std::string>& args) {
             assets = args[++i];
         } else if (args[i] == "--jobs" && i + 1 < args.size()) {
             if (!WholeArg(args[++i], options.jobs) || options.jobs < 1 || options.jobs > 64) {
-                std::fprintf(stderr, "level-author: --jobs takes a whole number from 1 to 64, not \"%s\"\n", args[i].c_str());
+                std::fprintf(stderr, "level-author: --jobs takes a whole number from 1 to 64, not \"%s\"\n",
+                             args[i].c_str());
                 return 2;
             }
         } else if (args[i] == "--replay") {
@@ -380,7 +382,8 @@ bool SolveAll(const std::string& assets, std::vector<LevelSolver::Result>& resul
         }
         std::fprintf(stderr, "level %d: %s\n", level, result.Json(options).c_str());
         if (result.winnable != true) {
-            std::fprintf(stderr, "level-author: level %d is not won within %d drags\n", level, options.maxDrags);
+            std::fprintf(stderr, "level-author: level %d is not won within %d drags\n", level,
+                         options.maxDrags);
             return false;
         }
     }
@@ -425,6 +428,13 @@ int Golden(const std::vector<std::string>& args) {
         }
         if (!WriteFile(stem + ".expected.json", nlohmann::ordered_json::parse(dump).dump(2) + "\n")) return 1;
     }
+    // The files of levels the list no longer has would replay levels that are not there.
+    for (size_t level = results.size() + 1;; ++level) {
+        const std::string stem = (fs::path(tests) / ("level-" + std::to_string(level))).string();
+        std::error_code ec;
+        const bool script = fs::remove(stem + ".script", ec), dump = fs::remove(stem + ".expected.json", ec);
+        if (!script && !dump) break;
+    }
     std::printf("Wrote %zu golden scripts and dumps to %s\n", results.size(), tests.c_str());
     return 0;
 }
@@ -439,7 +449,8 @@ int Table(const std::vector<std::string>& args) {
     std::string table = LevelTable::Header();
     const auto& levels = Game::Scripts::Data::DataLevels::Instance().levels;
     for (size_t i = 0; i < results.size(); ++i)
-        table += LevelTable::Row(static_cast<int>(i) + 1, levels[i].def(), results[i], LevelSolver::Options().solutionBound);
+        table += LevelTable::Row(static_cast<int>(i) + 1, levels[i].def(), results[i],
+                                 LevelSolver::Options().solutionBound);
     if (readme.empty()) {
         std::fputs(table.c_str(), stdout);
         return 0;

@@ -37,8 +37,8 @@ std::string LevelTable::Header() {
            "|---|---|---|---|---|---|---|\n";
 }
 
-std::string LevelTable::Row(int level, const Game::Scripts::Data::LevelDef& def, const LevelSolver::Result& result,
-                            int64_t solutionBound) {
+std::string LevelTable::Row(int level, const Game::Scripts::Data::LevelDef& def,
+                            const LevelSolver::Result& result, int64_t solutionBound) {
     size_t trains = def.trains.size();  // and those the portal trains release
     for (const auto& portal : def.portalTrains) trains += portal.colors.size();
     char time[32];

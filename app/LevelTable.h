@@ -18,8 +18,8 @@ public:
     /// The heading and the rule below it.
     static std::string Header();
     /// "| 3 | ice passenger | 2 | 4 | 12 | 120 s | 48 |\n"; solutions at the bound read "1000+".
-    static std::string Row(int level, const Game::Scripts::Data::LevelDef& def, const LevelSolver::Result& result,
-                           int64_t solutionBound);
+    static std::string Row(int level, const Game::Scripts::Data::LevelDef& def,
+                           const LevelSolver::Result& result, int64_t solutionBound);
     /// Puts `table` in place of what stands between the markers of `text`; false when they are not there.
     static bool Replace(std::string& text, const std::string& table);
 };

@@ -65,9 +65,10 @@ TEST_P(ShippedLevel, IsWinnableAndItsGoldenScriptIsTheSolversMinimum) {
     // Its row of the levels README's table says what the solver found.
     const std::string readme = Read(kReadme), prefix = "| " + std::to_string(level) + " |";
     const size_t at = readme.find("\n" + prefix);
-    const std::string row = at == std::string::npos ? "" : readme.substr(at + 1, readme.find('\n', at + 1) - at);
-    EXPECT_EQ(row, LevelTable::Row(level, Game::Scripts::Data::DataLevels::Instance().levels[level - 1].def(), result,
-                                   options.solutionBound))
+    const std::string row =
+        at == std::string::npos ? "" : readme.substr(at + 1, readme.find('\n', at + 1) - at);
+    EXPECT_EQ(row, LevelTable::Row(level, Game::Scripts::Data::DataLevels::Instance().levels[level - 1].def(),
+                                   result, options.solutionBound))
         << "Make the table again: level-author table --readme assets/levels/README.md";
 }
 
@@ -79,19 +80,23 @@ TEST(LevelTable, TheLevelsReadmeHasARowForEachShippedLevel) {
     ASSERT_NE(end, std::string::npos);
     std::istringstream table(readme.substr(begin, end - begin));
     int rows = 0;
-    for (std::string line; std::getline(table, line);) rows += line.rfind("| ", 0) == 0 && line.rfind("| Level", 0) != 0;
-    EXPECT_EQ(rows, ShippedLevels()) << "Make the table again: level-author table --readme assets/levels/README.md";
+    for (std::string line; std::getline(table, line);)
+        rows += line.rfind("| ", 0) == 0 && line.rfind("| Level", 0) != 0;
+    EXPECT_EQ(rows, ShippedLevels())
+        << "Make the table again: level-author table --readme assets/levels/README.md";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, testing::Range(1, ShippedLevels() + 1),
-                         [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
 
 // Fork and replay reach each state in their own way; they must find the same states, counts and
 // solution: a copy that differs from a fresh play (state kept outside the level) shows here. Level
-// 8 has the feature popup, a passenger portal, a portal train and ice.
+// 11 has the feature popup and a portal train; 17 a passenger portal, a portal train and ice.
 TEST(LevelSolver, ForkAndReplayFindTheSameStatesAndSolution) {
     platform::Log::SetQuiet(true);
-    for (int level : {4, 8}) {
+    for (int level : {4, 11, 17}) {
         SCOPED_TRACE(level);
         LevelSolver::Options options;
         LevelSolver::Result forked, replayed;
