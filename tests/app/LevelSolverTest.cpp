@@ -93,10 +93,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, testing::Range(1, ShippedLevels()
 
 // Fork and replay reach each state in their own way; they must find the same states, counts and
 // solution: a copy that differs from a fresh play (state kept outside the level) shows here. Level
-// 8 has the feature popup, a passenger portal, a portal train and ice.
+// 11 has the feature popup and a portal train; 17 a passenger portal, a portal train and ice.
 TEST(LevelSolver, ForkAndReplayFindTheSameStatesAndSolution) {
     platform::Log::SetQuiet(true);
-    for (int level : {4, 8}) {
+    for (int level : {4, 11, 17}) {
         SCOPED_TRACE(level);
         LevelSolver::Options options;
         LevelSolver::Result forked, replayed;
