@@ -63,6 +63,11 @@ void GamePlayScene::Build(Scene&) {
     fx->playOnAwake = false;
     fx->setLoop(false);
     fx->setDuration(2);
+    fx->startColor = Color::FromBytes(255, 196, 40);
+    fx->maxParticles = 60;
+    fx->startSpeed = 8;
+    fx->startSize = 0.6f;
+    fx->startLifetime = 1.6f;
 
     // The HUD before the controller: its timer and body counter start listening before the level
     // start raises the first values (the full time, 0 of the limit).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -153,8 +154,14 @@ TEST_F(DataLevelsTest, TheShippedLevelsAllLoadCleanly) {
     EXPECT_EQ(list.TotalLevel(), 32);
     EXPECT_EQ(Errors(), 0);
     EXPECT_EQ(Warnings(), 0);
-    for (int i = 0; i < list.TotalLevel(); ++i)
-        EXPECT_EQ(list.levels[i].name(), "levels/level-" + std::to_string(i + 1));
+    for (int i = 0; i < list.TotalLevel(); ++i) {
+        const LevelDef& def = list.levels[i].def();
+        EXPECT_EQ(def.name, "levels/level-" + std::to_string(i + 1));
+        // Every train starts with its first body car: a rail behind its head.
+        for (const auto& t : def.trains)
+            EXPECT_NE(std::find(def.rails.begin(), def.rails.end(), t.head - ToVec(t.facing)), def.rails.end())
+                << def.name << ": the train at (" << t.head.x << ", " << t.head.y << ") has no rail behind its head";
+    }
 }
 
 using Varno::DataScripts::FeatureType;
