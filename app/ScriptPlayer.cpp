@@ -98,6 +98,7 @@ bool ScriptPlayer::Step() {
     ++frames_;
     Track();
     if (watch_) watch_->Look();
+    if (afterFrame_) afterFrame_(frames_);
     return !Stopped();
 }
 
