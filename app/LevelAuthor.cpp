@@ -16,7 +16,9 @@
 #include <utility>
 #include <vector>
 
+#include "AppOptions.h"
 #include "LevelSolver.h"
+#include "ScriptedPlay.h"
 #include "_Game/Scripts/Data/DataLevels.h"
 #include "_Game/Scripts/Data/LevelFile.h"
 #include "com.quillmarsh.gridsystem/Runtime/Scripts/Ruletile/RuleTile.h"
@@ -39,13 +41,22 @@ const char* kUsage =
     "Usage: level-author paint AREA.txt [--screenshot FILE.png] [--window WxH]\n"
     "  Paints the '#' cells of AREA.txt (first line = top row) with the board-tile rule, then erases\n"
     "  the 'x' cells again; prints the painted tiles and how many of the rule's shapes they show.\n"
-    "       level-author solve LEVEL.json [--max-drags N] [--script OUT] [--replay] [--assets DIR]\n"
+    "       level-author solve LEVEL.json [--max-drags N] [--script OUT] [--jobs N] [--replay] [--assets DIR]\n"
     "  Searches the fewest drags that win the level and prints one JSON line: winnable (true, false,\n"
     "  or null when not proven within --max-drags, default 12), minDrags, solutions, states, seconds.\n"
-    "  --script writes a minimum winning script; --replay searches by replay instead of fork.\n"
-    "  A level of the assets' level list plays as its number there; any other as level 1 of its own.\n";
+    "  --script writes a minimum winning script; --jobs N plays up to N drags at once (default 4);\n"
+    "  --replay searches by replay instead of fork.\n"
+    "  A level of the assets' level list plays as its number there; any other as level 1 of its own.\n"
+    "       level-author golden [--assets DIR] [--tests DIR]\n"
+    "  Solves every level of DIR/levels/Levels.json (default assets) and writes each one's minimum\n"
+    "  script and the dump of its replay: DIR/level-N.script and .expected.json (default tests/levels).\n"
+    "       level-author table [--assets DIR] [--readme FILE]\n"
+    "  Solves every level and prints the table of levels (features, trains, minimum drags, solutions,\n"
+    "  time and body limit); --readme puts it in place of the one in FILE (assets/levels/README.md).\n";
 
 namespace fs = std::filesystem;
+
+constexpr int kAuthorJobs = 4;  // copies of the play at once when solving, unless --jobs says
 
 bool WholeArg(const std::string& text, int& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -256,6 +267,15 @@ int Paint(const std::vector<std::string>& args) {
 }
 
 
+bool WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    if (!out.write(text.data(), static_cast<std::streamsize>(text.size())).flush()) {
+        std::fprintf(stderr, "level-author: %s: cannot be written\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
 /// The level number a level file plays as: its place in the assets' level list, or 1 of a list of
 /// its own. 0, with `error`, when the file cannot be read as a level.
 int LevelOfFile(const std::string& file, std::string& error) {
@@ -291,6 +311,7 @@ int LevelOfFile(const std::string& file, std::string& error) {
 int Solve(const std::vector<std::string>& args) {
     std::string levelFile, scriptFile, assets;
     LevelSolver::Options options;
+    options.jobs = kAuthorJobs;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--max-drags" && i + 1 < args.size()) {
             if (!WholeArg(args[++i], options.maxDrags) || options.maxDrags < 0) {
@@ -301,6 +322,11 @@ int Solve(const std::vector<std::string>& args) {
             scriptFile = args[++i];
         } else if (args[i] == "--assets" && i + 1 < args.size()) {
             assets = args[++i];
+        } else if (args[i] == "--jobs" && i + 1 < args.size()) {
+            if (!WholeArg(args[++i], options.jobs) || options.jobs < 1 || options.jobs > 64) {
+                std::fprintf(stderr, "level-author: --jobs takes a whole number from 1 to 64, not \"%s\"\n", args[i].c_str());
+                return 2;
+            }
         } else if (args[i] == "--replay") {
             options.fork = false;
         } else if (levelFile.empty() && args[i].rfind("--", 0) != 0) {
@@ -330,16 +356,142 @@ int Solve(const std::vector<std::string>& args) {
     }
     std::printf("%s\n", result.Json(options).c_str());
     if (!scriptFile.empty() && result.winnable == true) {
-        std::ofstream out(scriptFile);
-        out << "# The fewest drags that win " << fs::path(levelFile).filename().string() << " (" << result.minDrags
-            << "), found by level-author solve.\n"
-            << result.script;
-        if (!out.flush()) {
-            std::fprintf(stderr, "level-author: %s: cannot be written\n", scriptFile.c_str());
-            return 1;
-        }
+        if (!WriteFile(scriptFile, result.ScriptFile(fs::path(levelFile).filename().string()))) return 1;
     }
     return 0;
+}
+
+/// Solves every level of the assets' level list, in order, saying how each went on stderr.
+/// False after the first level that is not won or cannot be played.
+bool SolveAll(const std::string& assets, std::vector<LevelSolver::Result>& results) {
+    platform::Resources::SetRoot(assets);
+    const int total = Game::Scripts::Data::DataLevels::Instance().TotalLevel();
+    platform::Log::SetQuiet(true);
+    LevelSolver::Options options;
+    options.jobs = kAuthorJobs;
+    for (int level = 1; level <= total; ++level) {
+        LevelSolver::Result& result = results.emplace_back();
+        std::string error;
+        if (!LevelSolver::Solve(level, options, result, error)) {
+            std::fprintf(stderr, "level-author: level %d: %s\n", level, error.c_str());
+            return false;
+        }
+        std::fprintf(stderr, "level %d: %s\n", level, result.Json(options).c_str());
+        if (result.winnable != true) {
+            std::fprintf(stderr, "level-author: level %d is not won within %d drags\n", level, options.maxDrags);
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Reads "--assets DIR" (default "assets") and one more option with a value; false on anything else.
+bool FolderOptions(const std::vector<std::string>& args, std::string& assets, const std::string& other,
+                   std::string& otherValue) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--assets" && i + 1 < args.size()) {
+            assets = args[++i];
+        } else if (!other.empty() && args[i] == other && i + 1 < args.size()) {
+            otherValue = args[++i];
+        } else {
+            std::fprintf(stderr, "level-author: unexpected \"%s\"\n%s", args[i].c_str(), kUsage);
+            return false;
+        }
+    }
+    return true;
+}
+
+/// `golden`: each shipped level's minimum script and the dump its replay gives, as the golden
+/// replay test reads them.
+int Golden(const std::vector<std::string>& args) {
+    std::string assets = "assets", tests = "tests/levels";
+    if (!FolderOptions(args, assets, "--tests", tests)) return 2;
+    std::vector<LevelSolver::Result> results;
+    if (!SolveAll(assets, results)) return 1;
+    for (size_t i = 0; i < results.size(); ++i) {
+        const int level = static_cast<int>(i) + 1;
+        const std::string stem = (fs::path(tests) / ("level-" + std::to_string(level))).string();
+        if (!WriteFile(stem + ".script", results[i].ScriptFile("Level " + std::to_string(level)))) return 1;
+        AppOptions play;
+        play.level = level;
+        play.script = stem + ".script";
+        play.untilIdle = true;
+        std::string dump, error;
+        if (ScriptedPlay::Run(play, dump, error) != 0) {
+            std::fprintf(stderr, "level-author: level %d: %s\n", level, error.c_str());
+            return 1;
+        }
+        if (!WriteFile(stem + ".expected.json", nlohmann::ordered_json::parse(dump).dump(2) + "\n")) return 1;
+    }
+    std::printf("Wrote %zu golden scripts and dumps to %s\n", results.size(), tests.c_str());
+    return 0;
+}
+
+/// The features a level uses, in the order the game brings them in.
+std::string FeaturesOf(const Game::Scripts::Data::LevelDef& def) {
+    using Kind = Game::Scripts::Data::BoardDef::Kind;
+    bool ice = false, hidden = false, iceTrain = false, portal = false;
+    for (const auto& board : def.boards) {
+        for (const auto& cell : board.cells) {
+            ice = ice || cell.kind == Kind::Ice;
+            portal = portal || cell.kind == Kind::Portal;
+        }
+        for (const auto& p : board.passengers) hidden = hidden || p.hidden;
+    }
+    for (const auto& t : def.trains) iceTrain = iceTrain || t.countUnlock > 0;
+    std::string out;
+    auto add = [&out](bool has, const char* name) {
+        if (has) out += (out.empty() ? "" : ", ") + std::string(name);
+    };
+    add(ice, "ice passenger");
+    add(hidden, "hidden passenger");
+    add(iceTrain, "ice train");
+    add(portal, "portal passenger");
+    add(!def.portalTrains.empty(), "portal train");
+    return out.empty() ? "-" : out;
+}
+
+constexpr const char* kTableBegin = "<!-- level table: made by level-author table, do not edit -->";
+constexpr const char* kTableEnd = "<!-- end of level table -->";
+
+/// `table`: the shipped levels with what the solver found, as a Markdown table; with --readme,
+/// put in place of the one between the markers of that file.
+int Table(const std::vector<std::string>& args) {
+    std::string assets = "assets", readme;
+    if (!FolderOptions(args, assets, "--readme", readme)) return 2;
+    std::vector<LevelSolver::Result> results;
+    if (!SolveAll(assets, results)) return 1;
+    std::string table =
+        "| Level | Features | Trains | Minimum drags | Solutions | Time limit | Body limit |\n"
+        "|---|---|---|---|---|---|---|\n";
+    const auto& levels = Game::Scripts::Data::DataLevels::Instance().levels;
+    for (size_t i = 0; i < results.size(); ++i) {
+        const auto& def = levels[i].def();
+        size_t trains = def.trains.size();
+        for (const auto& portal : def.portalTrains) trains += portal.colors.size();
+        const LevelSolver::Result& r = results[i];
+        char time[32];
+        std::snprintf(time, sizeof time, "%g s", static_cast<double>(def.ConfigTime) * 60);
+        table += "| " + std::to_string(i + 1) + " | " + FeaturesOf(def) + " | " + std::to_string(trains) + " | " +
+                 std::to_string(r.minDrags) + " | " + std::to_string(r.solutions) +
+                 (r.solutions >= LevelSolver::Options().solutionBound ? "+" : "") + " | " + time + " | " +
+                 std::to_string(static_cast<int>(def.ConfigBody)) + " |\n";
+    }
+    if (readme.empty()) {
+        std::fputs(table.c_str(), stdout);
+        return 0;
+    }
+    std::ifstream in(readme);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t begin = text.find(kTableBegin), end = text.find(kTableEnd);
+    if (!in || begin == std::string::npos || end == std::string::npos || end < begin) {
+        std::fprintf(stderr, "level-author: %s: has no table between \"%s\" and \"%s\"\n", readme.c_str(),
+                     kTableBegin, kTableEnd);
+        return 1;
+    }
+    const size_t from = begin + std::string(kTableBegin).size();
+    text.replace(from, end - from, "\n" + table);
+    return WriteFile(readme, text) ? 0 : 1;
 }
 
 }  // namespace
@@ -352,6 +504,8 @@ int main(int argc, char** argv) {
     }
     if (args[0] == "paint") return Paint({args.begin() + 1, args.end()});
     if (args[0] == "solve") return Solve({args.begin() + 1, args.end()});
+    if (args[0] == "golden") return Golden({args.begin() + 1, args.end()});
+    if (args[0] == "table") return Table({args.begin() + 1, args.end()});
     std::fprintf(stderr, "level-author: unknown command \"%s\"\n%s", args[0].c_str(), kUsage);
     return 2;
 }

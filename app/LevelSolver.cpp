@@ -1,13 +1,16 @@
 #include "LevelSolver.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 
 #include "LevelRun.h"
@@ -26,6 +29,7 @@ namespace {
 /// What playing one drag from a state gave.
 struct Record {
     int32_t parent = 0;  // the state's index in its round
+    int32_t index = 0;   // the drag's among the state's drags
     Drag drag;
     uint64_t hash = 0;
     int32_t frames = 0;
@@ -42,14 +46,9 @@ struct Node {
     int64_t ways = 1;
 };
 
-bool Play(ScriptPlayer& player, const std::string& text, std::string& error) {
-    auto script = PlayScript::Parse(text, "drag", error);
-    return script && player.Perform(*script, "drag", true, error);
-}
-
-Record Outcome(const ScriptPlayer& player, int32_t parent, const Drag& drag) {
+Record Outcome(const ScriptPlayer& player, int32_t parent, int32_t index, const Drag& drag) {
     const LevelSnapshot s = player.Snapshot();
-    return {parent, drag, s.Hash(), player.frames(), s.result.empty() ? kPlaying : s.result == "win" ? kWon : kLost};
+    return {parent, index, drag, s.Hash(), player.frames(), s.result.empty() ? kPlaying : s.result == "win" ? kWon : kLost};
 }
 
 /// A fresh play of the level standing after the start and `path`, in place of `run` (one play at a
@@ -61,7 +60,7 @@ bool Replay(int level, const LevelSolver::Options& options, const std::vector<Dr
     // Without drags or a popup to close the play stands at its first frame: waiting for rest there
     // would wait out a level-1 hint that plays until the first drag.
     const std::string script = LevelSolver::ScriptOf(level, path);
-    return run && (script.empty() || Play(run->player(), script, error));
+    return run && (script.empty() || LevelSolver::Play(run->player(), script, error));
 }
 
 /// Replay: every new drag is played on a fresh play of its state's whole sequence.
@@ -73,77 +72,117 @@ bool ExpandByReplay(int level, const LevelSolver::Options& options, const std::v
         const auto drags = LevelSolver::DragsOf(run->player());
         for (size_t d = 0; d < drags.size(); ++d) {
             if (d > 0 && !Replay(level, options, round[i].path, run, error)) return false;
-            if (!Play(run->player(), drags[d].Script(), error)) return false;
-            out.push_back(Outcome(run->player(), static_cast<int32_t>(i), drags[d]));
+            if (!LevelSolver::Play(run->player(), drags[d].Script(), error)) return false;
+            out.push_back(Outcome(run->player(), static_cast<int32_t>(i), static_cast<int32_t>(d), drags[d]));
         }
     }
     return true;
 }
 
-/// Fork: runs `child` in a copy of this process and waits for it; true when it ended well.
+/// Fork: runs `child` in a copy of this process; the copy's id, or -1 when there is none.
 template <typename F>
-bool InCopy(F&& child) {
+pid_t Spawn(F&& child) {
     std::fflush(nullptr);  // nothing buffered is written twice
     const pid_t pid = fork();
-    if (pid < 0) return false;
     if (pid == 0) _exit(child() ? 0 : 1);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return pid;
 }
 
-/// The process stands at the state of the sequence nodes[lo..hi) share up to `depth` drags;
-/// each copy plays one more drag, and the states of the round are expanded where they stand.
-/// Records go to `fd`, written whole by the copy that made them.
-bool Walk(ScriptPlayer& player, const std::vector<const Node*>& nodes, const std::vector<Node>& round, size_t depth,
-          size_t lo, size_t hi, int fd) {
-    std::string error;
-    while (lo < hi && nodes[lo]->path.size() == depth) {  // a state of the round: expand it
-        const auto parent = static_cast<int32_t>(nodes[lo] - round.data());
-        for (const Drag& drag : LevelSolver::DragsOf(player)) {
-            const bool ok = InCopy([&] {
-                if (!Play(player, drag.Script(), error)) return false;
-                const Record r = Outcome(player, parent, drag);
-                return write(fd, &r, sizeof r) == static_cast<ssize_t>(sizeof r);
-            });
-            if (!ok) return false;
+/// Waits for the copies; true when there were all and all ended well.
+bool Reap(std::vector<pid_t>& copies) {
+    bool ok = true;
+    for (pid_t pid : copies) {
+        if (pid < 0) {
+            ok = false;
+            continue;
         }
-        ++lo;
+        int status = 0;
+        pid_t got;
+        do got = waitpid(pid, &status, 0);
+        while (got < 0 && errno == EINTR);
+        ok = ok && got == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
-    while (lo < hi) {
-        const Drag next = nodes[lo]->path[depth];
-        size_t end = lo;
-        while (end < hi && nodes[end]->path[depth] == next) ++end;
-        const bool ok = InCopy([&] {
-            return Play(player, next.Script(), error) && Walk(player, nodes, round, depth + 1, lo, end, fd);
-        });
-        if (!ok) return false;
-        lo = end;
-    }
-    return true;
+    copies.clear();
+    return ok;
 }
 
-bool ExpandByFork(ScriptPlayer& start, const std::vector<Node>& round, std::vector<Record>& out) {
+/// One round of the fork search: its states sorted by their drag sequences, where the records go,
+/// and how many copies may play at once.
+struct Walk {
+    const std::vector<const Node*>& nodes;
+    const std::vector<Node>& round;
+    int fd;
+    int jobs;
+
+    /// The process stands at the state of the sequence nodes[lo..hi) share up to `depth` drags;
+    /// each copy plays one more drag, and the states of the round are expanded where they stand.
+    /// A copy carries on with its last drag itself, the start's process (`root`) never: it stays
+    /// at the start for every round.
+    bool From(ScriptPlayer& player, size_t depth, size_t lo, size_t hi, bool root) const {
+        std::string error;
+        if (lo < hi && nodes[lo]->path.size() == depth) {  // a state of the round: expand it
+            const auto parent = static_cast<int32_t>(nodes[lo] - round.data());
+            const auto drags = LevelSolver::DragsOf(player);
+            std::vector<pid_t> copies;
+            bool ok = true;
+            for (size_t d = 0; d < drags.size(); ++d) {
+                auto play = [&, d] {
+                    if (!LevelSolver::Play(player, drags[d].Script(), error)) return false;
+                    const Record r = Outcome(player, parent, static_cast<int32_t>(d), drags[d]);
+                    return write(fd, &r, sizeof r) == static_cast<ssize_t>(sizeof r);
+                };
+                if (!root && d + 1 == drags.size()) {
+                    const bool played = play();
+                    return Reap(copies) && ok && played;
+                }
+                if (static_cast<int>(copies.size()) >= jobs) ok = Reap(copies) && ok;
+                copies.push_back(Spawn(play));
+            }
+            return Reap(copies) && ok;
+        }
+        while (lo < hi) {
+            const Drag next = nodes[lo]->path[depth];
+            size_t end = lo;
+            while (end < hi && nodes[end]->path[depth] == next) ++end;
+            auto play = [&] { return LevelSolver::Play(player, next.Script(), error) && From(player, depth + 1, lo, end, false); };
+            if (!root && end == hi) return play();
+            std::vector<pid_t> copy{Spawn(play)};
+            if (!Reap(copy)) return false;
+            lo = end;
+        }
+        return true;
+    }
+};
+
+bool ExpandByFork(ScriptPlayer& start, const std::vector<Node>& round, int jobs, std::vector<Record>& out) {
     std::vector<const Node*> nodes;
     for (const Node& n : round) nodes.push_back(&n);
     std::stable_sort(nodes.begin(), nodes.end(), [](const Node* a, const Node* b) { return a->path < b->path; });
     std::FILE* file = std::tmpfile();
     if (!file) return false;
     const int fd = fileno(file);
-    const bool ok = Walk(start, nodes, round, 0, 0, nodes.size(), fd);
-    // The records in the order they were written: the walk's order, the same on every run.
+    // Copies playing at once write whole records, each at the end.
+    const bool ok = fcntl(fd, F_SETFL, O_APPEND) == 0 &&
+                    Walk{nodes, round, fd, std::max(1, jobs)}.From(start, 0, 0, nodes.size(), true);
     std::vector<Record> records(static_cast<size_t>(lseek(fd, 0, SEEK_END)) / sizeof(Record));
     lseek(fd, 0, SEEK_SET);
     const bool read = ::read(fd, records.data(), records.size() * sizeof(Record)) ==
                       static_cast<ssize_t>(records.size() * sizeof(Record));
     std::fclose(file);
     if (!ok || !read) return false;
+    // In the order replay makes them, whichever copy finished first.
+    std::sort(records.begin(), records.end(),
+              [](const Record& a, const Record& b) { return std::tie(a.parent, a.index) < std::tie(b.parent, b.index); });
     out.insert(out.end(), records.begin(), records.end());
     return true;
 }
 
 }  // namespace
+
+bool LevelSolver::Play(ScriptPlayer& player, const std::string& text, std::string& error) {
+    auto script = PlayScript::Parse(text, "drag", error);
+    return script && player.Perform(*script, "drag", true, error);
+}
 
 std::string Drag::Script() const {
     return "press cell " + std::to_string(from.x) + " " + std::to_string(from.y) + "\nwait 2\nmove cell " +
@@ -187,7 +226,7 @@ bool LevelSolver::Solve(int level, const Options& options, Result& result, std::
 
     // Frames played when each state was first reached (the fewest so far).
     std::unordered_map<uint64_t, int32_t> seen;
-    const Record first = Outcome(start->player(), 0, {});
+    const Record first = Outcome(start->player(), 0, 0, {});
     seen[first.hash] = first.frames;
     if (!options.fork) start.reset();  // each state has a fresh play of its own
     std::vector<Node> round{{{}, first.hash, first.frames, 1}};
@@ -199,7 +238,7 @@ bool LevelSolver::Solve(int level, const Options& options, Result& result, std::
 
     for (int depth = 1; !result.winnable.has_value() && depth <= options.maxDrags; ++depth) {
         std::vector<Record> records;
-        if (options.fork && !ExpandByFork(start->player(), round, records)) {
+        if (options.fork && !ExpandByFork(start->player(), round, options.jobs, records)) {
             // A copy failed: the replay of the round says where, or that only the copies fail.
             start.reset();
             records.clear();
@@ -257,6 +296,11 @@ bool LevelSolver::Solve(int level, const Options& options, Result& result, std::
     }
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     return true;
+}
+
+std::string LevelSolver::Result::ScriptFile(const std::string& title) const {
+    return "# " + title + ": the fewest drags that win it (" + std::to_string(minDrags) +
+           "), found by level-author solve.\n" + script;
 }
 
 std::string LevelSolver::Result::Json(const Options& options) const {

@@ -43,6 +43,8 @@ public:
         /// Minimum-length solutions are counted up to this many.
         int64_t solutionBound = 1000;
         bool fork = true;
+        /// Fork: copies playing a state's drags at once.
+        int jobs = 1;
         uint64_t seed = 0;
     };
 
@@ -59,12 +61,16 @@ public:
         std::string script;
         /// One JSON line: winnable, minDrags, solutions, solutionBound, states, seconds.
         std::string Json(const Options& options) const;
+        /// The script with a first line that says what it is: "# <title>: the fewest drags …".
+        std::string ScriptFile(const std::string& title) const;
     };
 
     /// Solves level `level` of the loaded level list. False, with `error` saying why, when it
     /// cannot be played, the play of a state fails, or a solution found does not win when replayed.
     static bool Solve(int level, const Options& options, Result& result, std::string& error);
 
+    /// Plays script lines (a drag, a whole sequence) and runs on until nothing moves.
+    static bool Play(ScriptPlayer& player, const std::string& text, std::string& error);
     /// The drags the play offers now: each end of each train that is neither cleared nor
     /// ice-locked, towards each free rail cell beside it.
     static std::vector<Drag> DragsOf(const ScriptPlayer& player);

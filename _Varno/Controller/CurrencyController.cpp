@@ -17,8 +17,10 @@ Data::UserData& User() { return Data::DataManager::Instance().UserData(); }
 
 void CurrencyController::Start() {
     Data::UserData& user = User();
-    user.SetCoinFake(user.Coin());
-    user.SetGoldFake(user.Gold());
+    Data::DataManager::Instance().ChangeUserData([&user] {
+        user.SetCoinFake(user.Coin());
+        user.SetGoldFake(user.Gold());
+    });
     // Held by reference: the record outlives every scene, this controller may not.
     user.OnValueChanged.AddListener([self = platform::Ref<CurrencyController>(this)] {
         if (CurrencyController* c = self.get()) c->UpdateCurrency();

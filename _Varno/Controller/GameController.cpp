@@ -34,13 +34,16 @@ void GameController::Start() {
     if (platform::DebugConsole* console = _debugLog.get())
         console->gameObject().SetActive(DataScripts::GameConfig::Instance().EnableDebug);
 
-    Data::UserData& user = Data::DataManager::Instance().UserData();
-    if (!user.IsFirstTimePlaying()) {
-        user.SetIsFirstTimePlaying(true);
-        user.CurrentLevelMax = TotalLevel();
-    }
-    // The shown balance starts equal to the real one (this writes the user document by itself).
-    user.SetCoinFake(user.Coin());
+    Data::DataManager& data = Data::DataManager::Instance();
+    // One write: a stop after the flag alone would skip the set-up for good, the level count unsaved.
+    data.ChangeUserData([&user = data.UserData()] {
+        if (!user.IsFirstTimePlaying()) {
+            user.SetIsFirstTimePlaying(true);
+            user.CurrentLevelMax = TotalLevel();
+        }
+        // The shown balance starts equal to the real one.
+        user.SetCoinFake(user.Coin());
+    });
     Save();
 }
 

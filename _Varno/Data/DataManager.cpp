@@ -1,5 +1,9 @@
 #include "_Varno/Data/DataManager.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "_Varno/DataScripts/GameConfig.h"
 #include "_Varno/Utilities/VString.h"
 #include "platform/services/Haptics.h"
 #include "platform/io/KeyValueStore.h"
@@ -28,6 +32,7 @@ DataManager::~DataManager() = default;
 
 DataManager::DataManager() : game_(std::make_unique<Data::SaveGameData>()) {
     Load(user_, Utilities::VString::PLAYER_PREF_USER_DATA, "User Data: ");
+    KeepLanguageOfTheTable();
     // The save is bound first, replacing whatever the list held; later subscribers run after it.
     user_.OnValueChanged.RemoveAllListeners();
     user_.OnValueChanged.AddListener([this] { SaveUserData(); });
@@ -73,9 +78,34 @@ void DataManager::KeepDamaged(std::string_view key, const std::string& text, con
     }
 }
 
+void DataManager::KeepLanguageOfTheTable() {
+    const platform::SystemLanguage language = user_.SystemLanguage();
+    const auto& table = DataScripts::GameConfig::Instance().SystemLanguages;
+    // Without a table there is nothing to hold the language to.
+    if (language == platform::SystemLanguage{} || table.empty() ||
+        std::find(table.begin(), table.end(), language) != table.end())
+        return;
+    platform::Log::Warning("Saved data \"" + std::string(Utilities::VString::PLAYER_PREF_USER_DATA) + "\" in " +
+                           StoreName() + ": SystemLanguage " + std::to_string(static_cast<int32_t>(language)) +
+                           " is not a language of the table (GameConfig.SystemLanguages); the default texts are shown");
+    user_.SetSystemLanguage(platform::SystemLanguage{});
+}
+
 void DataManager::Write(std::string_view key, const std::string& document) { Store().SetString(key, document); }
 
-void DataManager::SaveUserData() { Write(Utilities::VString::PLAYER_PREF_USER_DATA, user_.ToJson()); }
+void DataManager::SaveUserData() {
+    if (holdUserWrites_ > 0) {
+        userWriteHeld_ = true;
+        return;
+    }
+    Write(Utilities::VString::PLAYER_PREF_USER_DATA, user_.ToJson());
+}
+
+void DataManager::ChangeUserData(const std::function<void()>& change) {
+    ++holdUserWrites_;
+    change();
+    if (--holdUserWrites_ == 0 && std::exchange(userWriteHeld_, false)) SaveUserData();
+}
 
 void DataManager::SaveSetting() {
     Write(Utilities::VString::PLAYER_PREF_SETTING_DATA, setting_.ToJson());

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,7 +15,9 @@ namespace Varno::Data {
 ///
 /// A stored document that cannot be read (damaged text, "null", an array, a field of the wrong
 /// type) is copied to "<key>.damaged" (or "<key>.damaged.2", ... when that is taken) before its
-/// record starts fresh, and a warning names the store, the key and the problem.
+/// record starts fresh, and a warning names the store, the key and the problem. A stored language
+/// that is not one of GameConfig.SystemLanguages becomes the fresh record's (which shows each
+/// text's default), with a warning naming it.
 class DataManager {
 public:
     /// The one data manager; the first call loads all three records and writes them back.
@@ -39,6 +42,10 @@ public:
     void SaveGame(std::unique_ptr<Data::SaveGameData> replacement = nullptr);
     /// The game document, then the user document.
     void SaveAllData();
+    /// Runs `change` with the user document's writes held back, then writes it once if any was
+    /// asked for: what one event changes (a win: the next level and its reward) reaches the store
+    /// in one write, so no stop in between can keep half of it. Nested, the outermost writes.
+    void ChangeUserData(const std::function<void()>& change);
     /// Nothing to import on this platform.
     void ImportData() {}
 
@@ -52,11 +59,14 @@ private:
     template <class Record>
     void Load(Record& record, std::string_view key, std::string_view logPrefix);
     void KeepDamaged(std::string_view key, const std::string& text, const std::string& problem);
+    void KeepLanguageOfTheTable();
     void Write(std::string_view key, const std::string& document);
 
     Data::UserData user_;
     Data::SettingData setting_;
     std::unique_ptr<Data::SaveGameData> game_;
+    int holdUserWrites_ = 0;
+    bool userWriteHeld_ = false;
 
     inline static std::unique_ptr<DataManager> _instance;
 };

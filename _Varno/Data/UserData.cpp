@@ -1,10 +1,12 @@
 #include "_Varno/Data/UserData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "_Varno/Data/DocumentReader.h"
 #include "platform/io/JsonWriter.h"
+#include "platform/io/Log.h"
 #include "platform/math/Random.h"
 
 namespace Varno::Data {
@@ -18,7 +20,9 @@ float Savable(float v) { return std::isfinite(v) ? v : 0.0f; }
 }  // namespace
 
 void UserData::SetCurrentLevel(int32_t value) {
-    currentLevel_ = value;
+    if (value < 1)
+        platform::Log::Warning("UserData: CurrentLevel " + std::to_string(value) + " is below 1; level 1 is played");
+    currentLevel_ = std::max(value, 1);
     OnValueChanged.Invoke();
 }
 

@@ -23,6 +23,7 @@ public:
     int32_t CurrentLevelMax = 0;
 
     int32_t CurrentLevel() const { return currentLevel_; }
+    /// A level below 1 (a damaged save, a typo in the debug panel) is stored as 1, with a warning.
     void SetCurrentLevel(int32_t value);
     int32_t UnlockedLevel() const { return unlockedLevel_; }
     void SetUnlockedLevel(int32_t value);

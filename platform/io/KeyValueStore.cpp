@@ -102,7 +102,14 @@ std::unique_ptr<KeyValueStore> KeyValueStore::OpenFile(const std::string& file, 
     sqlite3_busy_timeout(store->db_, 2000);
     if (!Exec(store->db_, "PRAGMA query_only = 1", error)) return nullptr;
     if (!store->Check(error, damaged)) {
-        if (damaged && rows) *rows = StoreRecovery::ScanRows(store->db_);
+        if (damaged) {
+            if (rows) *rows = StoreRecovery::ScanRows(store->db_);
+        } else if (StoreRecovery::HasUnknownSchemaFormat(file)) {
+            // SQLite calls one changed header byte an unsupported format, not damage; it is damage.
+            damaged = true;
+            error = "its header names a file format no SQLite writes";
+            if (rows) *rows = StoreRecovery::ScanWithSchemaFormatMended(file);
+        }
         return nullptr;
     }
     // Everything is checked before the first write, so a file that is not ours stays as it was.
@@ -267,12 +274,16 @@ std::optional<std::string> KeyValueStore::Get(std::string_view key) const {
     BindText(get_, 1, key);
     const int rc = sqlite3_step(get_);
     if (rc == SQLITE_ROW) {
+        readFailing_ = false;
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(get_, 0));
         const int size = sqlite3_column_bytes(get_, 0);
         return std::string(text ? text : "", static_cast<size_t>(size));
     }
-    if (rc != SQLITE_DONE) {
-        Log::Error("Cannot read '" + std::string(key) + "' from the save store " + path_ + ": " +
+    if (rc == SQLITE_DONE) {
+        readFailing_ = false;
+    } else if (!readFailing_) {
+        readFailing_ = true;
+        Log::Error("Cannot read '" + std::string(key) + "' from the save store " + Where() + ": " +
                    sqlite3_errmsg(db_));
     }
     return std::nullopt;
@@ -311,8 +322,10 @@ bool KeyValueStore::Delete(std::string_view key) {
 void KeyValueStore::ReportWriteFailure(std::string_view what, std::string_view key) {
     if (writeFailing_) return;
     writeFailing_ = true;
-    Log::Error("Cannot " + std::string(what) + " '" + std::string(key) + "' in the save store " +
-               (path_.empty() ? std::string("(in memory)") : path_) + ": " + sqlite3_errmsg(db_));
+    Log::Error("Cannot " + std::string(what) + " '" + std::string(key) + "' in the save store " + Where() + ": " +
+               sqlite3_errmsg(db_));
 }
+
+std::string KeyValueStore::Where() const { return path_.empty() ? std::string("(in memory)") : path_; }
 
 }  // namespace platform

@@ -72,6 +72,8 @@ private:
     bool Validate(std::string& error);
     bool HasAnyRow() const;
     void ReportWriteFailure(std::string_view what, std::string_view key);
+    /// The file, or "(in memory)".
+    std::string Where() const;
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* get_ = nullptr;
@@ -79,8 +81,10 @@ private:
     sqlite3_stmt* delete_ = nullptr;
     std::string path_;
     bool persistent_ = false;
-    /// Only the first of a run of failed writes is logged (a full disk fails every setter).
+    /// Only the first of a run of failed writes, and of failed reads, is logged (a full disk fails
+    /// every one of them).
     bool writeFailing_ = false;
+    mutable bool readFailing_ = false;
 };
 
 }  // namespace platform

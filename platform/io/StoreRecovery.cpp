@@ -137,6 +137,29 @@ bool CopyFile(const std::string& from, const std::string& to, std::string& error
     return ok;
 }
 
+constexpr size_t kHeaderSize = 100;
+/// The last byte of the header's schema format number (bytes 44 to 47, big-endian).
+constexpr size_t kSchemaFormatByte = 47;
+constexpr unsigned char kNewestSchemaFormat = 4;
+
+bool ReadHeader(const std::string& file, char (&header)[kHeaderSize]) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool whole = ::pread(fd, header, kHeaderSize, 0) == static_cast<ssize_t>(kHeaderSize);
+    ::close(fd);
+    return whole;
+}
+
+/// Format 4 reads every file of formats 1 to 4: each later one only adds ways of storing.
+bool WriteSchemaFormat(const std::string& file, std::string& error) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+    const char format = static_cast<char>(kNewestSchemaFormat);
+    const bool ok = fd >= 0 && ::pwrite(fd, &format, 1, kSchemaFormatByte) == 1;
+    if (!ok) error = Errno("cannot write", file);
+    if (fd >= 0) ::close(fd);
+    return ok;
+}
+
 /// A rename is durable once the folder holding it is synced.
 void SyncFolderOf(const std::string& file) {
     const std::string dir = fs::path(file).parent_path().string();
@@ -221,6 +244,38 @@ StoreRecovery::Rows StoreRecovery::ScanRows(sqlite3* db) {
         from = good;
     }
     return {found.begin(), found.end()};
+}
+
+bool StoreRecovery::HasUnknownSchemaFormat(const std::string& file) {
+    char header[kHeaderSize];
+    if (!ReadHeader(file, header)) return false;
+    // SQLite reads only the number's last byte, and knows formats 1 to 4 (0 counts as 1).
+    return std::memcmp(header, "SQLite format 3", 16) == 0 &&
+           static_cast<unsigned char>(header[kSchemaFormatByte]) > kNewestSchemaFormat;
+}
+
+StoreRecovery::Rows StoreRecovery::ScanWithSchemaFormatMended(const std::string& file) {
+    const std::string copy = file + ".reading";
+    std::string error;
+    const auto removeCopy = [&] {
+        std::string ignored;
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) RemoveIfThere(copy + suffix, ignored);
+    };
+    removeCopy();
+    std::error_code ec;
+    const std::string wal = file + "-wal";
+    if (!CopyFile(file, copy, error) ||
+        (fs::exists(wal, ec) && fs::file_size(wal, ec) > 0 && !CopyFile(wal, copy + "-wal", error)) ||
+        !WriteSchemaFormat(copy, error)) {
+        removeCopy();
+        return {};
+    }
+    Rows rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) rows = ScanRows(db);
+    sqlite3_close_v2(db);
+    removeCopy();
+    return rows;
 }
 
 std::string StoreRecovery::CopyAside(const std::string& file, std::string& error) {

@@ -19,6 +19,15 @@ public:
     /// row written last (the higher rowid). Damaged pages are stepped over to the rows behind them.
     static Rows ScanRows(sqlite3* db);
 
+    /// Whether `file` is an SQLite file that SQLite refuses ("unsupported file format") only for its
+    /// header's schema format number, which no SQLite writes above 4: damage to one byte.
+    static bool HasUnknownSchemaFormat(const std::string& file);
+
+    /// ScanRows of a file refused for its schema format number, read from a copy beside it (with its
+    /// write-ahead log) whose number is put right; `file` itself is never written. Empty when the
+    /// copy cannot be made or read.
+    static Rows ScanWithSchemaFormatMended(const std::string& file);
+
     /// Copies `file` (and its write-ahead log, when it has one) to the first free name of
     /// `<file>.damaged`, `<file>.damaged.2`, …, synced to disk; an existing copy is never overwritten.
     /// Answers the copy's name, or empty with the reason in `error`.

@@ -70,6 +70,45 @@ void GameWindow::ToggleFullscreen() {
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+void GameWindow::FollowPause(const SDL_Event& e, World& world) {
+    switch (e.type) {
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    minimised_ = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    minimised_ = false;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    unfocused_ = true;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    unfocused_ = false;
+                    break;
+                default:
+                    return;
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            background_ = true;
+            break;
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+            background_ = false;
+            break;
+        default:
+            return;
+    }
+    // One notice however many of the three hold: minimising also takes the focus.
+    const bool paused = minimised_ || unfocused_ || background_;
+    if (paused == paused_) return;
+    paused_ = paused;
+    world.SendApplicationPause(paused);
+}
+
 void GameWindow::Run(World& world, int frames) {
     using Clock = std::chrono::steady_clock;
     FramePainter painter(renderer_);
@@ -83,6 +122,7 @@ void GameWindow::Run(World& world, int frames) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) running = false;
+            FollowPause(e, world);
             if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11) {
                 ToggleFullscreen();
                 continue;

@@ -108,6 +108,11 @@ bool Tween::AimsAt(const GameObject* object) const {
     return hasTarget_ && object && target_.get() == object;
 }
 
+bool Tween::AimsIn(const Scene& scene) const {
+    const GameObject* target = target_.get();
+    return hasTarget_ && target && target->scene() == &scene;
+}
+
 bool Tween::TargetsAlive() const { return !hasTarget_ || target_; }
 
 void Tween::Release() {

@@ -8,6 +8,7 @@
 namespace platform {
 
 class GameObject;
+class Scene;
 class TweenSequence;
 
 /// How a looping tween starts its next cycle.
@@ -61,6 +62,8 @@ public:
     void Kill(bool complete);
     /// True when this tween, or a member of it, acts on object.
     virtual bool AimsAt(const GameObject* object) const;
+    /// True when this tween, or a member of it, acts on an object of the scene.
+    virtual bool AimsIn(const Scene& scene) const;
     /// False once an object it (or a member) acts on was destroyed.
     virtual bool TargetsAlive() const;
     /// Drops callbacks, accessors and members so captured handles cannot keep each other alive.

@@ -57,13 +57,17 @@ void TweenManager::DropEnded(std::vector<std::shared_ptr<Tween>>& list) {
     list.resize(kept);
 }
 
-void TweenManager::KillAll(bool complete) {
+void TweenManager::KillAll(bool complete) { KillEvery(complete, nullptr); }
+
+void TweenManager::KillAllBut(const Scene& kept, bool complete) { KillEvery(complete, &kept); }
+
+void TweenManager::KillEvery(bool complete, const Scene* kept) {
     // Indexes, and sizes taken up front: completions may start tweens, which live on.
     for (auto* list : {&active_, &pending_}) {
         const size_t n = list->size();
         for (size_t i = 0; i < n; ++i) {
             Tween* t = (*list)[i].get();
-            if (!t->parent()) t->Kill(complete);
+            if (!t->parent() && !(kept && t->AimsIn(*kept))) t->Kill(complete);
         }
     }
 }

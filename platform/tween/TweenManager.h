@@ -6,6 +6,7 @@
 namespace platform {
 
 class GameObject;
+class Scene;
 class Tween;
 
 /// Steps every tween and sequence of a world once per frame, each on its own clock.
@@ -22,6 +23,8 @@ public:
     void Tick(float deltaTime, float unscaledDeltaTime);
     /// Ends every tween and sequence alive now (completing ones fire on-complete; tweens they start live on).
     void KillAll(bool complete = false);
+    /// KillAll, but those aimed at an object of `kept` (or with a member aimed at one) live on.
+    void KillAllBut(const Scene& kept, bool complete = false);
     /// Ends every tween and every sequence aimed at object (or with a member aimed at it); returns how many.
     int Kill(const GameObject* object, bool complete = false);
     bool IsTweening(const GameObject* object) const;
@@ -31,6 +34,7 @@ public:
     size_t endingCount() const;
 
 private:
+    void KillEvery(bool complete, const Scene* kept);
     /// Moves the tweens scheduled since the last tick into the active list.
     void TakePending();
     /// Drops ended tweens, breaking their callbacks' captures.

@@ -86,6 +86,13 @@ bool TweenSequence::AimsAt(const GameObject* object) const {
     return false;
 }
 
+bool TweenSequence::AimsIn(const Scene& scene) const {
+    if (Tween::AimsIn(scene)) return true;
+    for (const auto& item : items_)
+        if (item.tween && item.tween->AimsIn(scene)) return true;
+    return false;
+}
+
 bool TweenSequence::TargetsAlive() const {
     if (!Tween::TargetsAlive()) return false;
     for (const auto& item : items_)

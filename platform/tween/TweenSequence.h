@@ -28,6 +28,7 @@ public:
     /// Sequences do not loop; this logs a warning.
     void SetLoops(int loops, LoopType type) override;
     bool AimsAt(const GameObject* object) const override;
+    bool AimsIn(const Scene& scene) const override;
     bool TargetsAlive() const override;
     void Release() override;
 

@@ -116,6 +116,8 @@ int Tweens::Kill(const Component* target, bool complete) {
 
 void Tweens::KillAll(bool complete) { World::Get().tweens().KillAll(complete); }
 
+void Tweens::KillAllBut(const Scene& kept, bool complete) { World::Get().tweens().KillAllBut(kept, complete); }
+
 bool Tweens::IsTweening(const GameObject* target) { return World::Get().tweens().IsTweening(target); }
 
 bool Tweens::IsTweening(const Component* target) {

@@ -14,6 +14,7 @@
 namespace platform {
 
 class Component;
+class Scene;
 class GameObject;
 class Transform;
 
@@ -68,6 +69,8 @@ public:
     static int Kill(const GameObject* target, bool complete = false);
     static int Kill(const Component* target, bool complete = false);
     static void KillAll(bool complete = false);
+    /// KillAll, but tweens aimed at an object of `kept` live on.
+    static void KillAllBut(const Scene& kept, bool complete = false);
     static bool IsTweening(const GameObject* target);
     static bool IsTweening(const Component* target);
     /// Tweens and sequences alive in the current world.

@@ -51,8 +51,8 @@ bool SameJson(const nlohmann::json& a, const nlohmann::json& b) {
 }
 
 // Each tests/levels/level-N.script plays level N; its dump must match level-N.expected.json,
-// which changes only when a rule of the game does. To take a new dump after such a change:
-//   train-puzzle --headless --level N --script tests/levels/level-N.script --until-idle
+// which changes only when a rule of the game does. To make the scripts and dumps after such a
+// change: level-author golden (assets/levels/README.md).
 TEST(LevelScripts, EachShippedLevelScriptPlaysToItsExpectedDump) {
     int played = 0;
     for (const auto& entry : fs::directory_iterator(kLevelScripts)) {

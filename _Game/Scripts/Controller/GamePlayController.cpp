@@ -18,6 +18,7 @@
 #include "_Varno/Utilities/Camera Fit/CameraFit.h"
 #include "_Varno/Utilities/VLog.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/io/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
@@ -120,7 +121,8 @@ void GamePlayController::Update() {
     OnChangedTimer.Invoke(Timer());
 }
 
-void GamePlayController::OnDisable() { Tweens::KillAll(); }
+// What moves in objects kept for the whole run (the coins still flying) goes on into the next scene.
+void GamePlayController::OnDisable() { Tweens::KillAllBut(platform::World::Get().scenes().survivors()); }
 
 bool GamePlayController::End(Ending ending, bool isWin) {
     if (_isEndGame) return false;

@@ -10,8 +10,9 @@ namespace Game::Scripts::Controller {
 ///   Main Camera [Camera, CameraFit], Background [MeshRenderer], ParentTrain (the level's parent),
 ///   AreaLevel [BoxCollider] (the play area), WinFx [ParticleSystem], the HUD and CoinCounter
 ///   canvases of GamePlayUI, GamePlayController, InputController, Tutorial [Canvas, TutorialPlay]
-///   with its Hand [PointTutorial], then PopupController with the four popups, CoinFx and the
-///   CoinEffectController. The app's controllers are added first when the run has none yet.
+///   with its Hand [PointTutorial], then PopupController with the four popups, and CoinFx
+///   [CoinEffectController] when the run has none yet. The app's controllers are added first when
+///   the run has none yet.
 class GamePlayScene {
 public:
     static constexpr const char* kName = "GamePlay";

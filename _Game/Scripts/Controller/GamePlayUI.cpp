@@ -428,16 +428,14 @@ Varno::Controller::PopupController* GamePlayUI::BuildPopups(Transform* coinTarge
 }
 
 Varno::CoinFX::Scripts::CoinEffectController* GamePlayUI::BuildCoinEffect() {
-    GameObject* canvas = GameObject::Create("CoinFx");
-    ScreenCanvas(*canvas, kCoinFxOrder);
-    GameObject* group = GameObject::Create("GroupCoinEffect", &canvas->transform());
-    Fill(*group);
-
-    GameObject* root = GameObject::Create("CoinEffectController");
+    // One for the whole run, canvas and icons with it: coins still flying when the scene changes land.
+    if (auto* running = Varno::CoinFX::Scripts::CoinEffectController::Instance()) return running;
+    GameObject* root = GameObject::Create("CoinFx");
     root->SetActive(false);
+    ScreenCanvas(*root, kCoinFxOrder);
+    GameObject* group = GameObject::Create("GroupCoinEffect", &root->transform());
+    Fill(*group);
     auto* coins = root->AddComponent<Varno::CoinFX::Scripts::CoinEffectController>();
-    // Its icons and group live in this scene: the next load makes a fresh controller.
-    coins->setDontDestroyOnLoad(false);
     coins->groupCoinEffect = &group->transform();
     // The coin picture at the size of the counter's icon: the flying coins take their sprite's size.
     coins->spriteEffects[TypeEffect::Coin] = Sprite::Create("sprites/coin", Vec2(80, 80));

@@ -43,7 +43,8 @@ public:
     /// "PopupController" canvas with the four popups under it (inactive until shown), controller
     /// kept with the scene. `coinTarget` is where the win popup's coins fly to.
     static Varno::Controller::PopupController* BuildPopups(platform::Transform* coinTarget);
-    /// "CoinFx" canvas with the icons' group, and the coin effect controller kept with the scene.
+    /// "CoinFx" canvas with the icons' group and the coin effect controller, kept for the whole run:
+    /// made by the first play scene, the running one answered after.
     static Varno::CoinFX::Scripts::CoinEffectController* BuildCoinEffect();
 
     static Popup::PopupWin* BuildPopupWin(platform::Transform& parent, platform::Transform* coinTarget);

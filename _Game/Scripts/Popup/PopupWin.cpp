@@ -103,6 +103,12 @@ void PopupWin::Show() {
 }
 
 void PopupWin::AddCoin() {
+    // The next level and its reward are saved together: a stop between two writes would keep the
+    // level and lose the reward.
+    Varno::Data::DataManager::Instance().ChangeUserData([this] { AdvanceAndReward(); });
+}
+
+void PopupWin::AdvanceAndReward() {
     Varno::Data::DataManager::Instance().UserData().PrepareNextLevel(Data::DataLevels::Instance().TotalLevel());
     const int reward = GameConfig::Instance().CoinReward;
     auto showNext = [self = Ref<PopupWin>(this)] {

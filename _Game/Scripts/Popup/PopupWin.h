@@ -41,11 +41,13 @@ public:
     /// First and last level of the feature band that holds `level`; false (start 1, end 0) when
     /// there are no bands, the level is below 1 or past them all.
     static bool TryGetSegmentRange(int level, int& start, int& end);
+    /// Advances the saved progress and credits the level's reward, saved in one write.
     void AddCoin();
     void OnClickNextLevel();
 
 private:
     void SetFillText(int value, int total);
+    void AdvanceAndReward();
 };
 
 }  // namespace Game::Scripts::Popup

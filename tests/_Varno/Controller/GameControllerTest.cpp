@@ -15,6 +15,7 @@
 #include "platform/core/World.h"
 #include "platform/io/KeyValueStore.h"
 #include "platform/io/Log.h"
+#include "platform/io/StoreWrites.h"
 #include "platform/services/DebugConsole.h"
 
 namespace {
@@ -22,29 +23,6 @@ namespace {
 using platform::GameObject;
 using Varno::Controller::AppScenes;
 using Varno::Controller::GameController;
-
-/// The keys the store writes, in order (read from the statements SQLite runs).
-class WriteLog {
-public:
-    explicit WriteLog(platform::KeyValueStore& store) : db_(store.database()) {
-        sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &WriteLog::Trace, this);
-    }
-    ~WriteLog() { sqlite3_trace_v2(db_, 0, nullptr, nullptr); }
-    std::vector<std::string> keys;
-
-private:
-    static int Trace(unsigned, void* self, void* stmt, void*) {
-        char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(stmt));
-        if (!sql) return 0;
-        const std::string text(sql);
-        sqlite3_free(sql);
-        if (text.rfind("INSERT INTO prefs", 0) != 0) return 0;
-        const size_t open = text.find('\'') + 1;
-        static_cast<WriteLog*>(self)->keys.push_back(text.substr(open, text.find('\'', open) - open));
-        return 0;
-    }
-    sqlite3* db_;
-};
 
 class GameControllerTest : public Varno::testing::AppFixture {
 protected:
@@ -63,7 +41,17 @@ TEST_F(GameControllerTest, FirstStartSetsUpTheRecordOnceAndEvensTheShownCoins) {
     SetLevels(3);
     User().SetCoin(40);
     AppScenes::AddAppControllers();
-    Step();
+    {
+        // The set-up is saved whole or not at all: a stop after the flag alone would skip it for good.
+        platform::testing::StoreWrites writes(platform::KeyValueStore::Current());
+        Step();
+        for (const std::string& text : writes.values("UserData")) {
+            const auto doc = nlohmann::json::parse(text);
+            if (doc.at("IsFirstTimePlaying") == true) {
+                EXPECT_EQ(doc.at("CurrentLevelMax"), 3) << text;
+            }
+        }
+    }
     EXPECT_EQ(UserField("IsFirstTimePlaying"), "true");
     EXPECT_EQ(UserField("CurrentLevelMax"), "3");
     EXPECT_EQ(UserField("CoinFake"), "40");
@@ -81,21 +69,22 @@ TEST_F(GameControllerTest, FirstStartSetsUpTheRecordOnceAndEvensTheShownCoins) {
 
 TEST_F(GameControllerTest, StartPauseAndQuitWriteTheGameDocumentThenTheUserDocument) {
     AppScenes::AddAppControllers();
-    WriteLog writes(platform::KeyValueStore::Current());
+    platform::testing::StoreWrites writes(platform::KeyValueStore::Current());
     Step();
-    ASSERT_GE(writes.keys.size(), 2u);
-    EXPECT_EQ(std::vector<std::string>(writes.keys.end() - 2, writes.keys.end()),
+    const std::vector<std::string> keys = writes.keys();
+    ASSERT_GE(keys.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(keys.end() - 2, keys.end()),
               (std::vector<std::string>{"SaveGameData", "UserData"}));
 
     const std::vector<std::string> bothInOrder{"SaveGameData", "UserData"};
-    writes.keys.clear();
+    writes.writes.clear();
     world().SendApplicationPause(true);
-    EXPECT_EQ(writes.keys, bothInOrder);
-    writes.keys.clear();
+    EXPECT_EQ(writes.keys(), bothInOrder);
+    writes.writes.clear();
     world().SendApplicationPause(false);
-    EXPECT_TRUE(writes.keys.empty()) << "resuming writes nothing";
+    EXPECT_TRUE(writes.writes.empty()) << "resuming writes nothing";
     world().Quit();
-    EXPECT_EQ(writes.keys, bothInOrder);
+    EXPECT_EQ(writes.keys(), bothInOrder);
 }
 
 TEST_F(GameControllerTest, CreationSetsTheFrameAndScreenAndStartBeginsTheMusicLater) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "_Varno/Data/SaveDataFixture.h"
+#include "_Varno/DataScripts/GameConfig.h"
 #include "platform/services/Haptics.h"
 #include "platform/io/KeyValueStore.h"
 #include "platform/io/Log.h"
@@ -78,6 +79,53 @@ TEST_F(DataManagerTest, MissingKeysKeepFreshValuesAndNegativeBalancesReadAsZero)
     EXPECT_EQ(user.TicketFake(), 0);
     EXPECT_EQ(user.CoinFake(), 12);
     EXPECT_EQ(log_.Count(LogLevel::Warning), 0);
+}
+
+TEST_F(DataManagerTest, AStoredLevelBelowOneIsLevelOneAndALanguageOutsideTheTableTheDefault) {
+    struct Case {
+        const char* name;
+        const char* fields;  // CurrentLevel and SystemLanguage as stored
+        int32_t level;
+        int32_t language;
+        const char* warning;  // the one warning, or none
+    };
+    const Case cases[] = {
+        {"the lowest level a save can hold", R"("CurrentLevel":-2147483648,"SystemLanguage":14)", 1, 14,
+         "CurrentLevel -2147483648 is below 1"},
+        {"level 0", R"("CurrentLevel":0,"SystemLanguage":10)", 1, 10, "CurrentLevel 0 is below 1"},
+        {"a language the table does not have", R"("CurrentLevel":3,"SystemLanguage":16)", 3, 0,
+         "SystemLanguage 16 is not a language of the table"},
+        {"a number that is no language", R"("CurrentLevel":3,"SystemLanguage":-7)", 3, 0,
+         "SystemLanguage -7 is not a language of the table"},
+        {"a language of the table", R"("CurrentLevel":3,"SystemLanguage":14)", 3, 14, nullptr},
+        {"no language chosen yet", R"("CurrentLevel":3,"SystemLanguage":0)", 3, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataScripts::GameConfig::Instance().SystemLanguages = {platform::SystemLanguage::English,
+                                                               platform::SystemLanguage::French};
+        // Every other value stays as stored, also those no setter bounds.
+        const std::string rest = R"("CurrentLoop":-3,"UnlockedLevel":-4,"Coin":7,"CurrentLevelMax":-1)";
+        store().SetString("UserData", "{" + std::string(c.fields) + "," + rest + "}");
+        Data::DataManager::ResetInstance();
+        log_.Clear();
+        const Data::UserData& user = Manager().UserData();
+        EXPECT_EQ(user.CurrentLevel(), c.level);
+        EXPECT_EQ(static_cast<int32_t>(user.SystemLanguage()), c.language);
+        EXPECT_EQ(user.CurrentLoop, -3);
+        EXPECT_EQ(user.UnlockedLevel(), -4);
+        EXPECT_EQ(user.Coin(), 7);
+        EXPECT_EQ(user.CurrentLevelMax, -1);
+        EXPECT_NE(Stored("UserData").find(R"("SystemLanguage":)" + std::to_string(c.language) + R"(,"CurrentLevel":)" +
+                                          std::to_string(c.level) + ","),
+                  std::string::npos)
+            << Stored("UserData");
+        ASSERT_EQ(log_.Count(LogLevel::Warning), c.warning ? 1 : 0);
+        if (c.warning) {
+            EXPECT_TRUE(log_.Contains(c.warning, LogLevel::Warning));
+        }
+        DataScripts::GameConfig::Unload();
+    }
 }
 
 struct DamagedCase {

@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         NextLevelCase{"InOrderBeforeTheLast", 60, 60, 59, 0, 0, 60, 60},
         NextLevelCase{"PastTheLastDraws", 60, 60, 60, 0, -1, 60, 61},
         NextLevelCase{"FarPastTheLastDraws", 60, 60, 200, 17, -1, 60, 201},
-        NextLevelCase{"NegativeLevelDraws", 60, 60, -1, 0, -1, 60, 0},
+        NextLevelCase{"ALevelBelowOneIsLevelOne", 60, 60, -1, 0, 0, 60, 2},
         NextLevelCase{"GrownListOffersNextNew", 60, 50, 1, 0, 50, 51, 2},
         NextLevelCase{"GrownListWhateverTheLevel", 60, 50, 300, 9, 50, 51, 301},
         NextLevelCase{"ReplayEndsOnceBackInRange", 60, 60, 10, 5, 0, 60, 11},

@@ -82,4 +82,20 @@ TEST_F(DebugLevelTest, ANumberSetsTheLevelAndLoadsThePlaySceneAnythingElseDoesNo
     EXPECT_EQ(world().scenes().GetActiveScene()->name(), "GamePlay");
 }
 
+TEST_F(DebugLevelTest, ALevelBelowOnePlaysLevelOneWithAWarningNamingIt) {
+    for (const char* typed : {"0", "-2147483648"}) {
+        SCOPED_TRACE(typed);
+        Varno::DataScripts::GameConfig::Instance().EnableDebug = true;
+        MakePanel();
+        User().SetCurrentLevel(4);
+        log_.Clear();
+        input_->setText(typed);
+        button_->Press();
+        EXPECT_EQ(User().CurrentLevel(), 1);
+        EXPECT_NE(Stored("UserData").find("\"CurrentLevel\":1,"), std::string::npos);
+        EXPECT_EQ(log_.Count(platform::LogLevel::Warning), 1);
+        EXPECT_TRUE(log_.Contains("CurrentLevel " + std::string(typed) + " is below 1", platform::LogLevel::Warning));
+    }
+}
+
 }  // namespace

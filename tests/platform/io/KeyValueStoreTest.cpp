@@ -226,6 +226,14 @@ void Scribble(const fs::path& file, int page) {
     WriteBytes(file, bytes);
 }
 
+/// SQLite's answer to such a file is "unsupported file format", as to a later version's file.
+void ChangeSchemaFormat(const fs::path& file, char format = '\x99') {
+    std::string bytes = ReadBytes(file);
+    ASSERT_GT(bytes.size(), 47u);
+    bytes[47] = format;
+    WriteBytes(file, bytes);
+}
+
 const Rows kDocuments = {{"UserData", R"({"Coin":12345})"},
                          {"SettingData", R"({"Sound":false})"},
                          {"SaveGameData", "{}"}};
@@ -297,6 +305,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"IndexPageScribbled", kDocuments,
                    [](const fs::path& f) { Scribble(f, PagesOf(f, "sqlite_autoindex_prefs_1", "leaf").at(0)); },
                    nullptr},
+        // One header byte: every page is whole, so every row comes back.
+        DamageCase{"SchemaFormatChanged", kDocuments, [](const fs::path& f) { ChangeSchemaFormat(f); }, nullptr},
+        DamageCase{"SchemaFormatChangedOnAStoreOfManyPages", ManyRows(),
+                   [](const fs::path& f) { ChangeSchemaFormat(f, '\x05'); }, nullptr},
         DamageCase{"Garbage", kDocuments,
                    [](const fs::path& f) { WriteBytes(f, std::string("this is no database \x01\x02\xff", 24) + std::string(5000, 'z')); },
                    [](const Rows&, const Rows& recovered) { EXPECT_TRUE(recovered.empty()); }},
@@ -331,24 +343,45 @@ TEST_F(KeyValueStoreTest, AKeyWrittenTwiceBehindADamagedIndexKeepsTheRowWrittenL
 }
 
 TEST_F(KeyValueStoreTest, ADamagedStoreWithCommitsStillInItsLogKeepsThemInTheCopyAndTheFreshStore) {
-    Open()->SetString("UserData", "old");
-    {
-        // A run that ended before its log folded back into the file.
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
-        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        ASSERT_EQ(sqlite3_exec(db, "UPDATE prefs SET value = 'new' WHERE key = 'UserData'", nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close(db);
-    }
-    ASSERT_GT(fs::file_size(file_.string() + "-wal"), 0u);
-    Scribble(file_, PagesOf(file_, "sqlite_autoindex_prefs_1", "leaf").at(0));
-    const std::string walBytes = ReadBytes(file_.string() + "-wal");
+    struct Damage {
+        const char* name;
+        std::function<void(const fs::path&)> damage;
+        Rows copyReads;  // what SQLite reads of the copy with its log
+    };
+    const Damage damages[] = {
+        {"index scribbled", [](const fs::path& f) { Scribble(f, PagesOf(f, "sqlite_autoindex_prefs_1", "leaf").at(0)); },
+         {{"UserData", "new"}}},
+        {"schema format changed", [](const fs::path& f) { ChangeSchemaFormat(f); }, {}},
+    };
+    for (const auto& [name, damage, copyReads] : damages) {
+        SCOPED_TRACE(name);
+        fs::remove_all(dir_);
+        Open()->SetString("UserData", "old");
+        {
+            // A run that ended before its log folded back into the file.
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            ASSERT_EQ(sqlite3_exec(db, "UPDATE prefs SET value = 'new' WHERE key = 'UserData'", nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        }
+        ASSERT_GT(fs::file_size(file_.string() + "-wal"), 0u);
+        damage(file_);
+        const std::string damagedBytes = ReadBytes(file_);
+        const std::string walBytes = ReadBytes(file_.string() + "-wal");
 
-    LogCapture log;
-    EXPECT_EQ(Open()->GetString("UserData"), "new");
-    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
-    EXPECT_EQ(ReadBytes(file_.string() + ".damaged-wal"), walBytes);
-    EXPECT_EQ(TableRows(file_.string() + ".damaged"), (Rows{{"UserData", "new"}}));
+        LogCapture log;
+        EXPECT_EQ(Open()->GetString("UserData"), "new");
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+        EXPECT_EQ(ReadBytes(file_.string() + ".damaged"), damagedBytes);
+        EXPECT_EQ(ReadBytes(file_.string() + ".damaged-wal"), walBytes);
+        EXPECT_EQ(TableRows(file_.string() + ".damaged"), copyReads);
+        // Nothing is left of the reading, beside the fresh store and the copy.
+        for (const auto& entry : fs::directory_iterator(dir_))
+            EXPECT_TRUE(entry.path().filename().string().starts_with(std::string(KeyValueStore::kFileName) + ".damaged") ||
+                        entry.path().filename() == KeyValueStore::kFileName)
+                << entry.path();
+    }
 }
 
 TEST_F(KeyValueStoreTest, EarlierCopiesAsideAreNeverOverwritten) {
@@ -436,6 +469,28 @@ TEST_F(KeyValueStoreTest, LockedFileFailsTheWriteKeepsTheOldValueAndLogsOnce) {
     EXPECT_EQ(store->GetString("k"), "old");
     EXPECT_TRUE(store->SetString("k", "new"));
     EXPECT_EQ(Open()->GetString("k"), "new");
+}
+
+TEST_F(KeyValueStoreTest, FailedReadsAreLoggedOnceARunAsFailedWritesAre) {
+    auto store = Open();
+    ASSERT_TRUE(store->SetString("k", "v"));
+    auto exec = [&](const char* sql) {
+        ASSERT_EQ(sqlite3_exec(store->database(), sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    };
+    LogCapture log;
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        // Every read fails until the table is back, as every read on a full disk does.
+        exec("ALTER TABLE prefs RENAME TO away");
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(store->Get("k"), std::nullopt);
+            EXPECT_FALSE(store->Has("k"));
+        }
+        EXPECT_EQ(log.Count(LogLevel::Error), run);
+        EXPECT_TRUE(log.Contains("Cannot read 'k' from the save store " + file_.string(), LogLevel::Error));
+        exec("ALTER TABLE away RENAME TO prefs");
+        EXPECT_EQ(store->Get("k"), "v");
+    }
 }
 
 TEST_F(KeyValueStoreTest, CurrentIsInMemoryUntilAFileStoreIsSet) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/WorldFixture.h"
 #include "platform/render/Screen.h"
@@ -91,6 +92,59 @@ TEST_P(GameWindowQuitTest, EscapeOrClosingQuitsButEscapeFirstEndsAnEdit) {
         EXPECT_FALSE(field->isFocused()) << "the field took the escape";
     }
 }
+
+/// The pause notices, in order (true pauses, false resumes).
+class PauseProbe : public Component {
+public:
+    void OnApplicationPause(bool paused) override { notices.push_back(paused); }
+    std::vector<bool> notices;
+};
+
+struct PauseCase {
+    const char* what;
+    /// Each a window event (SDL_WINDOWEVENT_…) or, above it, an app event type (SDL_APP_…).
+    std::vector<Uint32> events;
+    std::vector<bool> notices;
+};
+
+class GameWindowPauseTest : public GameWindowTest, public ::testing::WithParamInterface<PauseCase> {};
+
+TEST_P(GameWindowPauseTest, OutOfSightPausesOnceAndTheReturnResumes) {
+    auto* probe = Make("Saver")->AddComponent<PauseProbe>();
+    GameWindow window;
+    std::string error;
+    ASSERT_TRUE(window.Open(100, 100, error)) << error;
+    for (Uint32 event : GetParam().events) {
+        SDL_Event e{};
+        if (event < SDL_QUIT) {  // the window events come before every event type
+            e.type = SDL_WINDOWEVENT;
+            e.window.event = static_cast<Uint8>(event);
+        } else {
+            e.type = event;
+        }
+        SDL_PushEvent(&e);
+    }
+    window.Run(world(), 2);
+    EXPECT_EQ(probe->notices, GetParam().notices);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, GameWindowPauseTest,
+    ::testing::Values(
+        PauseCase{"Minimised", {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, {true, false}},
+        PauseCase{"FocusLost", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, {true, false}},
+        PauseCase{"Background",
+                  {SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERBACKGROUND, SDL_APP_WILLENTERFOREGROUND,
+                   SDL_APP_DIDENTERFOREGROUND},
+                  {true, false}},
+        // Minimising takes the focus too; the game resumes once it has both back.
+        PauseCase{"MinimisedAndUnfocused",
+                  {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+                   SDL_WINDOWEVENT_FOCUS_GAINED},
+                  {true, false}},
+        PauseCase{"StillMinimised", {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_GAINED}, {true}},
+        PauseCase{"OtherWindowEvents", {SDL_WINDOWEVENT_MOVED, SDL_WINDOWEVENT_EXPOSED}, {}}),
+    [](const ::testing::TestParamInfo<PauseCase>& info) { return info.param.what; });
 
 INSTANTIATE_TEST_SUITE_P(Ways, GameWindowQuitTest,
                          ::testing::Values(QuitCase{"WindowClosed", SDL_QUIT, 0, false, 0},

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/GameObject.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/tween/Ease.h"
 #include "platform/core/Routine.h"
 #include "platform/tween/TweenManager.h"
@@ -337,6 +339,26 @@ TEST_F(TweenTest, KillAllEndsEverythingWithoutCallbacksAndFreesSelfCapturingTwee
     Step(60);
     EXPECT_EQ(completions, 0);
     // Sanitizer builds check that the captured handles were let go.
+}
+
+TEST_F(TweenTest, KillAllButAScenesObjectsLeavesTheirTweensAndSequencesRunning) {
+    GameObject* kept = Make("Kept");
+    GameObject::DontDestroyOnLoad(kept);
+    GameObject* child = Make("Child", &kept->transform());
+    GameObject* other = Make("Other");
+    Tweens::Move(kept->transform(), Vec3(1, 0, 0), 1);
+    Tweens::NewSequence().Append(Tweens::LocalMove(child->transform(), Vec3(2, 0, 0), 1));
+    Tweens::Move(other->transform(), Vec3(3, 0, 0), 1);
+    float untargeted = 0;
+    FloatTo(untargeted, 1, 1);
+    Step(3);
+    Tweens::KillAllBut(world().scenes().survivors());
+    EXPECT_EQ(Tweens::Count(), 2u);
+    Step(60);
+    EXPECT_EQ(kept->transform().position(), Vec3(1, 0, 0));
+    EXPECT_EQ(child->transform().localPosition(), Vec3(2, 0, 0)) << "a child is kept with its parent";
+    EXPECT_LT(other->transform().position().x, 3.0f);
+    EXPECT_LT(untargeted, 1.0f);
 }
 
 TEST_F(TweenTest, KillAllCompletingFiresEachCompletionOnce) {

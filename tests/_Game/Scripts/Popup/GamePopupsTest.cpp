@@ -19,7 +19,9 @@
 #include "_Varno/Localization/Scripts/LanguageIDNames.h"
 #include "_Varno/Localization/Scripts/SetTextLanguageId.h"
 #include "platform/core/GameObject.h"
+#include "platform/io/KeyValueStore.h"
 #include "platform/io/Log.h"
+#include "platform/io/StoreWrites.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -156,6 +158,46 @@ TEST_F(GamePopupsTest, WinPopupCreditsTheCoinsAndOffersTheNextLevelWhenTheFirstC
     ASSERT_NE(GamePlayController::Instance(), nullptr);
     EXPECT_NE(PopupController::Instance(), nullptr);
     EXPECT_NE(CoinEffectController::Instance(), nullptr);  // the new scene's own
+}
+
+TEST_F(GamePopupsTest, NoUserDataStoredDuringTheWinHoldsTheNextLevelWithoutItsReward) {
+    PopupController& popups = Play(1);
+    platform::testing::StoreWrites stored(platform::KeyValueStore::Current());
+    popups.HideAllPopup();
+    Win().Show();
+    ASSERT_TRUE(StepUntil([&] { return User().CoinFake() == 10; }));
+    // Each write is what a stop right after it would leave.
+    const std::vector<std::string> documents = stored.values("UserData");
+    ASSERT_FALSE(documents.empty());
+    for (const std::string& text : documents) {
+        const auto doc = nlohmann::json::parse(text);
+        EXPECT_EQ(doc.at("Coin"), doc.at("CurrentLevel") == 2 ? 10 : 0) << text;
+    }
+    EXPECT_EQ(nlohmann::json::parse(documents.back()).at("CurrentLevel"), 2);
+}
+
+TEST_F(GamePopupsTest, CoinsStillFlyingWhenTheSceneChangesLandThereAndRaiseTheShownBalance) {
+    PopupController& popups = Play(1);
+    popups.HideAllPopup();
+    Win().Show();
+    ASSERT_TRUE(StepUntil([&] { return User().Coin() == 10; }));
+    Ref<CoinEffectController> coins(CoinEffectController::Instance());
+    ASSERT_TRUE(coins);
+    ASSERT_EQ(coins->activeCount(), 10u);
+    EXPECT_EQ(User().CoinFake(), 0);
+
+    // Every coin is in the air, flying to the old scene's counter, when the next scene comes.
+    world().scenes().LoadScene(Game::Scripts::Controller::GamePlayScene::kName);
+    ASSERT_TRUE(StepUntil([&] { return coins && coins->activeCount() == 0; }));
+    EXPECT_EQ(User().CoinFake(), 10);
+    EXPECT_EQ(CoinEffectController::Instance(), coins.get()) << "one controller for the whole run";
+    EXPECT_EQ(GameObject::FindObjectsOfType<CoinEffectController>().size(), 1u);
+
+    // The next win flies its coins on the same controller.
+    Play(2).HideAllPopup();
+    Win().Show();
+    ASSERT_TRUE(StepUntil([&] { return User().CoinFake() == 20; }));
+    EXPECT_EQ(CoinEffectController::Instance(), coins.get());
 }
 
 TEST_F(GamePopupsTest, ARewardOfNothingStillOffersTheNextLevel) {
