@@ -18,6 +18,7 @@
 
 #include "AppOptions.h"
 #include "LevelSolver.h"
+#include "LevelTable.h"
 #include "ScriptedPlay.h"
 #include "_Game/Scripts/Data/DataLevels.h"
 #include "_Game/Scripts/Data/LevelFile.h"
@@ -25,10 +26,10 @@
 #include "com.quillmarsh.gridsystem/Runtime/Scripts/Ruletile/RuleTileManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/io/Log.h"
 #include "platform/io/Resources.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/sdl/Presentation.h"
 
 using namespace platform;
@@ -41,7 +42,8 @@ const char* kUsage =
     "Usage: level-author paint AREA.txt [--screenshot FILE.png] [--window WxH]\n"
     "  Paints the '#' cells of AREA.txt (first line = top row) with the board-tile rule, then erases\n"
     "  the 'x' cells again; prints the painted tiles and how many of the rule's shapes they show.\n"
-    "       level-author solve LEVEL.json [--max-drags N] [--script OUT] [--jobs N] [--replay] [--assets DIR]\n"
+    "       level-author solve LEVEL.json [--max-drags N] [--script OUT] [--jobs N] [--replay]\n"
+    "                          [--assets DIR]\n"
     "  Searches the fewest drags that win the level and prints one JSON line: winnable (true, false,\n"
     "  or null when not proven within --max-drags, default 12), minDrags, solutions, states, seconds.\n"
     "  --script writes a minimum winning script; --jobs N plays up to N drags at once (default 4);\n"
@@ -266,7 +268,6 @@ int Paint(const std::vector<std::string>& args) {
     return Presentation::Run(world, {width, height, 1, screenshot});
 }
 
-
 bool WriteFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
     if (!out.write(text.data(), static_cast<std::streamsize>(text.size())).flush()) {
@@ -315,7 +316,8 @@ int Solve(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--max-drags" && i + 1 < args.size()) {
             if (!WholeArg(args[++i], options.maxDrags) || options.maxDrags < 0) {
-                std::fprintf(stderr, "level-author: --max-drags takes a whole number, not \"%s\"\n", args[i].c_str());
+                std::fprintf(stderr, "level-author: --max-drags takes a whole number, not \"%s\"\n",
+                             args[i].c_str());
                 return 2;
             }
         } else if (args[i] == "--script" && i + 1 < args.size()) {
@@ -324,7 +326,8 @@ int Solve(const std::vector<std::string>& args) {
             assets = args[++i];
         } else if (args[i] == "--jobs" && i + 1 < args.size()) {
             if (!WholeArg(args[++i], options.jobs) || options.jobs < 1 || options.jobs > 64) {
-                std::fprintf(stderr, "level-author: --jobs takes a whole number from 1 to 64, not \"%s\"\n", args[i].c_str());
+                std::fprintf(stderr, "level-author: --jobs takes a whole number from 1 to 64, not \"%s\"\n",
+                             args[i].c_str());
                 return 2;
             }
         } else if (args[i] == "--replay") {
@@ -378,7 +381,8 @@ bool SolveAll(const std::string& assets, std::vector<LevelSolver::Result>& resul
         }
         std::fprintf(stderr, "level %d: %s\n", level, result.Json(options).c_str());
         if (result.winnable != true) {
-            std::fprintf(stderr, "level-author: level %d is not won within %d drags\n", level, options.maxDrags);
+            std::fprintf(stderr, "level-author: level %d is not won within %d drags\n", level,
+                         options.maxDrags);
             return false;
         }
     }
@@ -423,36 +427,16 @@ int Golden(const std::vector<std::string>& args) {
         }
         if (!WriteFile(stem + ".expected.json", nlohmann::ordered_json::parse(dump).dump(2) + "\n")) return 1;
     }
+    // The files of levels the list no longer has would replay levels that are not there.
+    for (size_t level = results.size() + 1;; ++level) {
+        const std::string stem = (fs::path(tests) / ("level-" + std::to_string(level))).string();
+        std::error_code ec;
+        const bool script = fs::remove(stem + ".script", ec), dump = fs::remove(stem + ".expected.json", ec);
+        if (!script && !dump) break;
+    }
     std::printf("Wrote %zu golden scripts and dumps to %s\n", results.size(), tests.c_str());
     return 0;
 }
-
-/// The features a level uses, in the order the game brings them in.
-std::string FeaturesOf(const Game::Scripts::Data::LevelDef& def) {
-    using Kind = Game::Scripts::Data::BoardDef::Kind;
-    bool ice = false, hidden = false, iceTrain = false, portal = false;
-    for (const auto& board : def.boards) {
-        for (const auto& cell : board.cells) {
-            ice = ice || cell.kind == Kind::Ice;
-            portal = portal || cell.kind == Kind::Portal;
-        }
-        for (const auto& p : board.passengers) hidden = hidden || p.hidden;
-    }
-    for (const auto& t : def.trains) iceTrain = iceTrain || t.countUnlock > 0;
-    std::string out;
-    auto add = [&out](bool has, const char* name) {
-        if (has) out += (out.empty() ? "" : ", ") + std::string(name);
-    };
-    add(ice, "ice passenger");
-    add(hidden, "hidden passenger");
-    add(iceTrain, "ice train");
-    add(portal, "portal passenger");
-    add(!def.portalTrains.empty(), "portal train");
-    return out.empty() ? "-" : out;
-}
-
-constexpr const char* kTableBegin = "<!-- level table: made by level-author table, do not edit -->";
-constexpr const char* kTableEnd = "<!-- end of level table -->";
 
 /// `table`: the shipped levels with what the solver found, as a Markdown table; with --readme,
 /// put in place of the one between the markers of that file.
@@ -461,36 +445,22 @@ int Table(const std::vector<std::string>& args) {
     if (!FolderOptions(args, assets, "--readme", readme)) return 2;
     std::vector<LevelSolver::Result> results;
     if (!SolveAll(assets, results)) return 1;
-    std::string table =
-        "| Level | Features | Trains | Minimum drags | Solutions | Time limit | Body limit |\n"
-        "|---|---|---|---|---|---|---|\n";
+    std::string table = LevelTable::Header();
     const auto& levels = Game::Scripts::Data::DataLevels::Instance().levels;
-    for (size_t i = 0; i < results.size(); ++i) {
-        const auto& def = levels[i].def();
-        size_t trains = def.trains.size();
-        for (const auto& portal : def.portalTrains) trains += portal.colors.size();
-        const LevelSolver::Result& r = results[i];
-        char time[32];
-        std::snprintf(time, sizeof time, "%g s", static_cast<double>(def.ConfigTime) * 60);
-        table += "| " + std::to_string(i + 1) + " | " + FeaturesOf(def) + " | " + std::to_string(trains) + " | " +
-                 std::to_string(r.minDrags) + " | " + std::to_string(r.solutions) +
-                 (r.solutions >= LevelSolver::Options().solutionBound ? "+" : "") + " | " + time + " | " +
-                 std::to_string(static_cast<int>(def.ConfigBody)) + " |\n";
-    }
+    for (size_t i = 0; i < results.size(); ++i)
+        table += LevelTable::Row(static_cast<int>(i) + 1, levels[i].def(), results[i],
+                                 LevelSolver::Options().solutionBound);
     if (readme.empty()) {
         std::fputs(table.c_str(), stdout);
         return 0;
     }
     std::ifstream in(readme);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t begin = text.find(kTableBegin), end = text.find(kTableEnd);
-    if (!in || begin == std::string::npos || end == std::string::npos || end < begin) {
+    if (!in || !LevelTable::Replace(text, table)) {
         std::fprintf(stderr, "level-author: %s: has no table between \"%s\" and \"%s\"\n", readme.c_str(),
-                     kTableBegin, kTableEnd);
+                     LevelTable::kBegin, LevelTable::kEnd);
         return 1;
     }
-    const size_t from = begin + std::string(kTableBegin).size();
-    text.replace(from, end - from, "\n" + table);
     return WriteFile(readme, text) ? 0 : 1;
 }
 

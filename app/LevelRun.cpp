@@ -13,8 +13,8 @@ std::unique_ptr<LevelRun> LevelRun::Start(int level, uint64_t seed, int maxFrame
     Varno::Data::DataManager::ResetInstance();
     const int total = Game::Scripts::Data::DataLevels::Instance().TotalLevel();
     if (level < 1 || level > total) {
-        error = "there is no level " + std::to_string(level) + ": the level list has " + std::to_string(total) +
-                (total == 1 ? " level" : " levels");
+        error = "there is no level " + std::to_string(level) + ": the level list has " +
+                std::to_string(total) + (total == 1 ? " level" : " levels");
         return nullptr;
     }
     std::unique_ptr<LevelRun> run(new LevelRun(level, maxFrames));

@@ -53,7 +53,8 @@ LevelSnapshot LevelSnapshot::Take(const std::vector<platform::Ref<Game::Scripts:
             for (const auto& c : list) {
                 if (!c) continue;
                 const auto* mystic = dynamic_cast<const Game::Scripts::GamePlay::CharacterMystic*>(c.get());
-                out.passengers.push_back({Game::Scripts::ToString(color), c->Position(), mystic && !mystic->IsUnlock()});
+                out.passengers.push_back(
+                    {Game::Scripts::ToString(color), c->Position(), mystic && !mystic->IsUnlock()});
             }
         for (const auto& [cell, big] : board->ParentBigCell())
             if (const auto* ice = dynamic_cast<const Game::Scripts::Grid::BigCellIce*>(big.get()))
@@ -69,7 +70,8 @@ void LevelSnapshot::WriteState(platform::JsonWriter& w) const {
         w.BeginObject().Key("color").String(t.color).Key("cells").BeginArray();
         for (platform::Int2 c : t.cells) cell(c);
         w.EndArray().Key("mode").String(t.forward ? "Forward" : "Reverse").Key("cleared").Bool(t.cleared);
-        w.Key("needed").Int(t.needed).Key("bodies").Int(t.bodies).Key("seats").Int(t.seats).Key("ice").Int(t.ice);
+        w.Key("needed").Int(t.needed).Key("bodies").Int(t.bodies).Key("seats").Int(t.seats).Key("ice").Int(
+            t.ice);
         w.EndObject();
     }
     w.EndArray().Key("boards").BeginArray();

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <tuple>
 #include <unordered_map>
@@ -41,14 +40,14 @@ constexpr int32_t kPlaying = 0, kWon = 1, kLost = 2;
 /// distinct sequences of that length reach it.
 struct Node {
     std::vector<Drag> path;
-    uint64_t hash = 0;
     int32_t frames = 0;
     int64_t ways = 1;
 };
 
 Record Outcome(const ScriptPlayer& player, int32_t parent, int32_t index, const Drag& drag) {
     const LevelSnapshot s = player.Snapshot();
-    return {parent, index, drag, s.Hash(), player.frames(), s.result.empty() ? kPlaying : s.result == "win" ? kWon : kLost};
+    return {parent,   index,           drag,
+            s.Hash(), player.frames(), s.result.empty() ? kPlaying : s.result == "win" ? kWon : kLost};
 }
 
 /// A fresh play of the level standing after the start and `path`, in place of `run` (one play at a
@@ -144,7 +143,10 @@ struct Walk {
             const Drag next = nodes[lo]->path[depth];
             size_t end = lo;
             while (end < hi && nodes[end]->path[depth] == next) ++end;
-            auto play = [&] { return LevelSolver::Play(player, next.Script(), error) && From(player, depth + 1, lo, end, false); };
+            auto play = [&] {
+                return LevelSolver::Play(player, next.Script(), error) &&
+                       From(player, depth + 1, lo, end, false);
+            };
             if (!root && end == hi) return play();
             std::vector<pid_t> copy{Spawn(play)};
             if (!Reap(copy)) return false;
@@ -157,7 +159,8 @@ struct Walk {
 bool ExpandByFork(ScriptPlayer& start, const std::vector<Node>& round, int jobs, std::vector<Record>& out) {
     std::vector<const Node*> nodes;
     for (const Node& n : round) nodes.push_back(&n);
-    std::stable_sort(nodes.begin(), nodes.end(), [](const Node* a, const Node* b) { return a->path < b->path; });
+    std::stable_sort(nodes.begin(), nodes.end(),
+                     [](const Node* a, const Node* b) { return a->path < b->path; });
     std::FILE* file = std::tmpfile();
     if (!file) return false;
     const int fd = fileno(file);
@@ -171,8 +174,9 @@ bool ExpandByFork(ScriptPlayer& start, const std::vector<Node>& round, int jobs,
     std::fclose(file);
     if (!ok || !read) return false;
     // In the order replay makes them, whichever copy finished first.
-    std::sort(records.begin(), records.end(),
-              [](const Record& a, const Record& b) { return std::tie(a.parent, a.index) < std::tie(b.parent, b.index); });
+    std::sort(records.begin(), records.end(), [](const Record& a, const Record& b) {
+        return std::tie(a.parent, a.index) < std::tie(b.parent, b.index);
+    });
     out.insert(out.end(), records.begin(), records.end());
     return true;
 }
@@ -229,7 +233,7 @@ bool LevelSolver::Solve(int level, const Options& options, Result& result, std::
     const Record first = Outcome(start->player(), 0, 0, {});
     seen[first.hash] = first.frames;
     if (!options.fork) start.reset();  // each state has a fresh play of its own
-    std::vector<Node> round{{{}, first.hash, first.frames, 1}};
+    std::vector<Node> round{{{}, first.frames, 1}};
     if (first.result != kPlaying) {
         result.winnable = first.result == kWon;
         result.minDrags = 0;
@@ -276,7 +280,7 @@ bool LevelSolver::Solve(int level, const Options& options, Result& result, std::
             if (!better) continue;
             seen[r.hash] = r.frames;
             if (r.result != kPlaying) continue;
-            Node n{parent.path, r.hash, r.frames, parent.ways};
+            Node n{parent.path, r.frames, parent.ways};
             n.path.push_back(r.drag);
             inNext[r.hash] = next.size();
             next.push_back(std::move(n));
@@ -306,11 +310,15 @@ std::string LevelSolver::Result::ScriptFile(const std::string& title) const {
 std::string LevelSolver::Result::Json(const Options& options) const {
     platform::JsonWriter w;
     w.BeginObject().Key("winnable");
-    if (winnable) w.Bool(*winnable);
-    else w.Null();
+    if (winnable)
+        w.Bool(*winnable);
+    else
+        w.Null();
     w.Key("minDrags");
-    if (winnable == true) w.Int(minDrags);
-    else w.Null();
+    if (winnable == true)
+        w.Int(minDrags);
+    else
+        w.Null();
     w.Key("solutions").Int(solutions).Key("solutionBound").Int(options.solutionBound);
     w.Key("states").Int(states).Key("seconds").Double(seconds);
     return w.EndObject().str();

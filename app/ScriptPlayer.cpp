@@ -85,8 +85,8 @@ Vec2 ScreenOf(const PlayAction& a, Vec2 pointer) {
     const GridGlobal* level = GridGlobal::Instance();
     const Camera* cam = Camera::main();
     if (!level || !cam) return pointer;
-    const Vec3 s = cam->WorldToScreenPoint(
-        level->GetWorldCenterOfCell({static_cast<int>(a.x), static_cast<int>(a.y)}));
+    const Vec3 s =
+        cam->WorldToScreenPoint(level->GetWorldCenterOfCell({static_cast<int>(a.x), static_cast<int>(a.y)}));
     return {s.x, s.y};
 }
 
@@ -151,15 +151,20 @@ std::string ScriptPlayer::Dump(int level, const ServiceJournal& journal, const A
     const LevelSnapshot s = Snapshot();
     JsonWriter w;
     w.BeginObject().Key("level").Int(level).Key("result");
-    if (s.result.empty()) w.Null();
-    else w.String(s.result);
+    if (s.result.empty())
+        w.Null();
+    else
+        w.String(s.result);
     w.Key("reason");
-    if (s.reason.empty()) w.Null();
-    else w.String(s.reason);
+    if (s.reason.empty())
+        w.Null();
+    else
+        w.String(s.reason);
     w.Key("time_s").Float(Time::time() - Game::Scripts::LogEvent::StartTime());
     w.Key("frames").Int(frames_);
     w.Key("events").BeginArray();
-    for (const auto& e : journal.entries()) w.BeginObject().Key("name").String(e.name).Key("params").Json(e.params).EndObject();
+    for (const auto& e : journal.entries())
+        w.BeginObject().Key("name").String(e.name).Key("params").Json(e.params).EndObject();
     w.EndArray();
     s.WriteState(w);
     if (watch) {
@@ -169,7 +174,8 @@ std::string ScriptPlayer::Dump(int level, const ServiceJournal& journal, const A
     return w.EndObject().str();
 }
 
-bool ScriptPlayer::Perform(const PlayScript& script, const std::string& file, bool untilIdle, std::string& error) {
+bool ScriptPlayer::Perform(const PlayScript& script, const std::string& file, bool untilIdle,
+                           std::string& error) {
     Vec2 pointer;
     bool running = !Stopped();
     auto fail = [&](const PlayAction& a, const std::string& what) {
@@ -180,7 +186,8 @@ bool ScriptPlayer::Perform(const PlayScript& script, const std::string& file, bo
         if (!running) break;
         if (a.where == PlayAction::Where::Button) {
             Vec2 unused;
-            if (!ButtonCentre(a.name, unused)) return fail(a, "no object named \"" + a.name + "\" is on screen");
+            if (!ButtonCentre(a.name, unused))
+                return fail(a, "no object named \"" + a.name + "\" is on screen");
         }
         switch (a.kind) {
             case PlayAction::Kind::Press:
@@ -215,8 +222,8 @@ bool ScriptPlayer::Perform(const PlayScript& script, const std::string& file, bo
                 int waited = 0;
                 for (; running && !done() && waited < kWaitForLimit; ++waited) running = Step();
                 if (running && !done())
-                    return fail(a, std::string("waited a minute for ") + (scene ? "scene \"" : "\"") + a.name +
-                                       "\"; it never came");
+                    return fail(a, std::string("waited a minute for ") + (scene ? "scene \"" : "\"") +
+                                       a.name + "\"; it never came");
                 break;
             }
         }
@@ -229,4 +236,3 @@ bool ScriptPlayer::Perform(const PlayScript& script, const std::string& file, bo
     }
     return true;
 }
-

@@ -54,7 +54,8 @@ public:
     LevelSnapshot Snapshot() const { return LevelSnapshot::Take(trains_); }
     /// The dump of the play (assets/levels/README.md): the snapshot with the level, the clock and
     /// the journal's events; with a watch, what it saw.
-    std::string Dump(int level, const platform::ServiceJournal& journal, const AppWatch* watch = nullptr) const;
+    std::string Dump(int level, const platform::ServiceJournal& journal,
+                     const AppWatch* watch = nullptr) const;
 
 private:
     void Track();

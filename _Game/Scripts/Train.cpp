@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "_Game/Scripts/Controller/GamePlayController.h"
 #include "_Game/Scripts/GamePlay/Character.h"
@@ -244,14 +245,8 @@ void Train::ReloadBoard() {
     CheckBoard();
 }
 
-namespace {
 using GamePlay::Character;
 using platform::Ref;
-
-bool Holds(const std::vector<Ref<Character>>& list, const Character* c) {
-    return std::any_of(list.begin(), list.end(), [c](const Ref<Character>& r) { return r.get() == c; });
-}
-}  // namespace
 
 void Train::CheckBoard() {
     if (IsClear || countUnlock > 0) return;
@@ -295,20 +290,25 @@ void Train::CheckBoard() {
     }
 }
 
-bool Train::IsEligible(Character* c, Path& path) const {
+bool Train::IsEligible(Character* c, Path& path) {
     if (!c || c->HasTrain || c->IsInPortal) return false;
     if (auto* mystic = dynamic_cast<const GamePlay::CharacterMystic*>(c); mystic && !mystic->IsUnlock()) return false;
     const Grid::SmallCell* cell = c->CellCharacter();
     if (!cell || !cell->IsCheckNull()) return false;
-    const Grid::PosEnd* pe = dictBoard.find(Ref<Grid::Board>(c->BoardCharacter()));
+    Grid::Board* board = c->BoardCharacter();
+    const Grid::PosEnd* pe = dictBoard.find(Ref<Grid::Board>(board));
     if (!pe || characterMove.contains(Ref<Character>(c))) return false;
-    path = c->GetPath(pe->posEnds, pe->posExit);
+    auto routes = std::find_if(_routes.begin(), _routes.end(), [board](const auto& r) { return r.board() == board; });
+    if (routes == _routes.end()) routes = _routes.emplace(_routes.end(), board, *pe);
+    path = c->GetPath(*routes);
     return !path.empty();
 }
 
 void Train::Choose(Character* c, Path path, std::vector<Ref<Character>>& chosen) {
     isReload = true;
     c->PrepareMove();
+    for (auto& routes : _routes)
+        if (routes.board() == c->BoardCharacter()) routes.Free(c->CellCharacter());
     characterMove.set(Ref<Character>(c), std::move(path));
     chosen.emplace_back(c);
     Ref<Grid::Board> board(c->BoardCharacter());
@@ -330,12 +330,16 @@ void Train::ReorderCandidates() {
 }
 
 void Train::RemoveChosen(const std::vector<Ref<Character>>& chosen) {
+    std::unordered_set<const Character*> gone;
+    for (const auto& r : chosen) gone.insert(r.get());
     characters.erase(std::remove_if(characters.begin(), characters.end(),
-                                    [&chosen](const Ref<Character>& r) { return Holds(chosen, r.get()); }),
+                                    [&gone](const Ref<Character>& r) { return gone.count(r.get()) != 0; }),
                      characters.end());
 }
 
 void Train::CheckCharacter() {
+    // Walks are searched afresh for the board as it stands, once for the whole check.
+    _routes.clear();
     for (;;) {
         std::vector<Ref<Character>> chosen;
         ReorderCandidates();
@@ -354,6 +358,7 @@ void Train::CheckCharacter() {
 }
 
 void Train::CheckCharacter_2() {
+    _routes.clear();
     std::vector<Ref<Character>> chosen, first;
     ReorderCandidates();
     bool capped = false;
@@ -400,20 +405,32 @@ void Train::CheckCharacter_2() {
     if (again) CheckCharacter();
 }
 
+namespace {
+/// The map's entries, moved out of it in order; the map is left empty.
+std::vector<std::pair<Ref<Character>, Train::Path>> TakeEntries(RefMap<Character, Train::Path>& map) {
+    std::vector<std::pair<Ref<Character>, Train::Path>> out;
+    out.reserve(map.size());
+    for (auto& entry : map) out.push_back(std::move(entry));
+    map.clear();
+    return out;
+}
+}  // namespace
+
 void Train::SortCharacterMove() {
-    std::vector<std::pair<Ref<Character>, Path>> entries(characterMove.begin(), characterMove.end());
+    std::vector<std::pair<Ref<Character>, Path>> entries = TakeEntries(characterMove);
     std::stable_sort(entries.begin(), entries.end(),
                      [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });
-    characterMove.clear();
     for (auto& [c, path] : entries) characterMove.set(c, std::move(path));
 }
 
 void Train::MoveCharacter() {
     SortCharacterMove();
     if (characterMove.empty()) return;
-    const std::vector<std::pair<Ref<Character>, Path>> entries(characterMove.begin(), characterMove.end());
+    std::vector<std::pair<Ref<Character>, Path>> entries = TakeEntries(characterMove);
+    std::vector<bool> seated(entries.size(), false);
     Ref<Train> self(this);
-    for (const auto& [ref, path] : entries) {
+    for (size_t k = 0; k < entries.size(); ++k) {
+        const auto& [ref, path] = entries[k];
         Character* c = ref.get();
         if (!c || c->HasTrain) continue;
         TrainBody* body = GetTrainSegment();
@@ -431,8 +448,11 @@ void Train::MoveCharacter() {
         c->MovePath(path, seat, body, [self] {
             if (Train* t = self.get()) t->OnCharacterSeated();
         });
-        characterMove.erase(ref);
+        seated[k] = true;
     }
+    // The seated leave the list; the rest keep their order.
+    for (size_t k = 0; k < entries.size(); ++k)
+        if (!seated[k]) characterMove.set(entries[k].first, std::move(entries[k].second));
     if (!_loadMove) return;
     StopCoroutine(_moveCoroutine);
     _moveCoroutine = StartCoroutine(MoveCharacterCoroutine());

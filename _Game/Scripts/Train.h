@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "_Game/Scripts/ColorType.h"
+#include "_Game/Scripts/Grid/ExitRoutes.h"
 #include "_Game/Scripts/Grid/PosEnd.h"
 #include "_Game/Scripts/MovementMode.h"
 #include "_Game/Scripts/OrderedMap.h"
@@ -146,7 +147,7 @@ public:
 private:
     void SetTotalUser(int value);
     /// Every test but the cap: a passenger this check may choose, with its path.
-    bool IsEligible(GamePlay::Character* character, Path& path) const;
+    bool IsEligible(GamePlay::Character* character, Path& path);
     void Choose(GamePlay::Character* character, Path path, std::vector<platform::Ref<GamePlay::Character>>& chosen);
     /// Whether choosing may go on after `chosen` choices.
     bool CapAllows(size_t chosen) const;
@@ -179,6 +180,9 @@ private:
     RefMap<GamePlay::Character, Path> characterMove;
     std::vector<platform::Ref<GamePlay::Character>> characters;
     std::vector<platform::Ref<Grid::Board>> boardUpdate;
+    /// The walks to this train's end cells of each board that a running check asked about, kept up
+    /// to date as its choices free cells.
+    std::vector<Grid::ExitRoutes> _routes;
     bool isReload = false;
     platform::Sequence _clearSeq;
 };

@@ -5,6 +5,7 @@
 #include "_Game/Scripts/Train.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/tween/Tweens.h"
@@ -30,8 +31,16 @@ void TrainBody::DisableArrowDirection() {
     if (auto* arrows = RailVisual()) arrows->ShowArrowDirection(nullptr, {}, false, false);
 }
 
+void TrainBody::ShowSeats(bool shown) {
+    for (const auto& seat : _posCharacter)
+        if (seat)
+            if (auto* renderer = seat->gameObject().GetComponent<platform::MeshRenderer>()) renderer->SetEnabled(shown);
+}
+
 void TrainBody::Fx(float showTime, std::function<void()> onComplete) {
+    // Until it appears the car shows nothing, its seats neither (they are not under its model).
     if (auto* model = Visual()) model->gameObject().SetActive(false);
+    ShowSeats(false);
     StopCoroutine(_delaySpawn);
     _delaySpawn = StartCoroutine(DelaySpawn(showTime, std::move(onComplete)));
 }
@@ -41,6 +50,7 @@ platform::Routine TrainBody::DelaySpawn(float showTime, std::function<void()> on
     co_await platform::WaitForSeconds(_duration);
     if (onComplete) onComplete();
     if (auto* model = Visual()) model->gameObject().SetActive(true);
+    ShowSeats(true);
     transform().setLocalScale(platform::Vec3::zero());
     platform::TweenHandle scaleIn =
         platform::Tweens::Scale(transform(), 1.0f, 0.2f).SetEase(platform::Ease::OutBack);

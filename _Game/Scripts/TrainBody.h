@@ -56,6 +56,8 @@ public:
 
 private:
     platform::Routine DelaySpawn(float showTime, std::function<void()> onComplete);
+    /// The seats' drawing on or off (their passengers keep theirs).
+    void ShowSeats(bool shown);
 
     platform::Ref<platform::GameObject> objTop;
     platform::Ref<platform::GameObject> objTopFake;

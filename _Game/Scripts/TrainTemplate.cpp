@@ -50,11 +50,13 @@ GameObject* Child(const char* name, Transform& parent, Vec3 localPosition = {}) 
     return o;
 }
 
-void Draw(GameObject& o, platform::Shape shape, const std::string& materialName, Color color) {
+/// A drawn part: its shape (what it takes up, and what is drawn without art), look and art.
+void Draw(GameObject& o, platform::Shape shape, const std::string& materialName, Color color, std::string art) {
     auto* renderer = o.AddComponent<platform::MeshRenderer>();
     shape.color = color;
     renderer->setShape(shape);
     renderer->setMaterial(MaterialFor(materialName, color));
+    renderer->setArt(std::move(art));
 }
 
 /// A world counter above a car; a top-down camera reads it.
@@ -123,7 +125,7 @@ void CommonParts(TrainSegment& car, Transform& visual, float cs) {
     pick->setCenter({0, 0.3f * cs, 0});
 
     GameObject* ice = Child("Ice", root, {0, 0.3f * cs, 0});
-    Draw(*ice, platform::Shape::Box({0.9f * cs, 0.7f * cs, 0.95f * cs}), "Ice", Color(0.7f, 0.9f, 1.0f, 0.6f));
+    Draw(*ice, platform::Shape::Box({0.9f * cs, 0.7f * cs, 0.95f * cs}), "Ice", Color(0.7f, 0.9f, 1.0f, 0.6f), "ice");
     platform::WorldText* countIce = Counter("CountIce", ice->transform(), {0, 0.5f * cs, 0}, cs);
 
     GameObject* railObject = Child("RailVisual", root);
@@ -132,8 +134,8 @@ void CommonParts(TrainSegment& car, Transform& visual, float cs) {
     const char* names[] = {"ArrowUp", "ArrowLeft", "ArrowRight"};
     for (int i = 0; i < 3; ++i) {
         arrows[i] = Child(names[i], railObject->transform());
-        Draw(*arrows[i], platform::Shape::Box({0.3f * cs, 0.02f * cs, 0.3f * cs}), "Arrow",
-             Color(1, 1, 1, 0.8f));
+        Draw(*arrows[i], platform::Shape::Box({0.3f * cs, 0.02f * cs, 0.3f * cs}), "Arrow", Color(1, 1, 1, 0.8f),
+             "arrow");
         arrows[i]->SetActive(false);
     }
     rail->SetArrows(arrows[0], arrows[1], arrows[2]);
@@ -172,12 +174,12 @@ platform::Prefab TrainTemplate::MakeBody(ColorType color, int seats, float cs) {
         Transform& t = root.transform();
 
         GameObject* visual = Child("Visual", t, {0, 0.22f * cs, 0});
-        Draw(*visual, platform::Shape::Box({0.75f * cs, 0.45f * cs, 0.85f * cs}), look, paint);
+        Draw(*visual, platform::Shape::Box({0.75f * cs, 0.45f * cs, 0.85f * cs}), look, paint, "carriage");
 
         GameObject* top = Child("Top", t, {0, 0.5f * cs, 0});
-        Draw(*top, platform::Shape::Box({0.8f * cs, 0.08f * cs, 0.9f * cs}), look, paint);
+        Draw(*top, platform::Shape::Box({0.8f * cs, 0.08f * cs, 0.9f * cs}), look, paint, "roof");
         GameObject* topFake = Child("TopFake", t, {0, 0.5f * cs, 0});
-        Draw(*topFake, platform::Shape::Box({0.8f * cs, 0.08f * cs, 0.9f * cs}), look, paint);
+        Draw(*topFake, platform::Shape::Box({0.8f * cs, 0.08f * cs, 0.9f * cs}), look, paint, "roof");
 
         // Seats in two columns, front to back.
         GameObject* holder = Child("Seats", t, {0, 0.46f * cs, 0});
@@ -187,7 +189,8 @@ platform::Prefab TrainTemplate::MakeBody(ColorType color, int seats, float cs) {
             const float x = (i % 2 == 0 ? -0.18f : 0.18f) * cs;
             const float z = rows > 1 ? (0.25f - 0.5f * static_cast<float>(i / 2) / static_cast<float>(rows - 1)) * cs : 0;
             GameObject* seat = Child(("Seat " + std::to_string(i)).c_str(), holder->transform(), {x, 0, z});
-            Draw(*seat, platform::Shape::Box({0.25f * cs, 0.02f * cs, 0.2f * cs}), "Seat", Color(0.15f, 0.15f, 0.2f));
+            Draw(*seat, platform::Shape::Box({0.25f * cs, 0.02f * cs, 0.2f * cs}), "Seat", Color(0.15f, 0.15f, 0.2f),
+                 "seat");
             seatList.push_back(seat->AddComponent<PosCharacter>());
         }
         body->SetBodyParts(top, topFake, holder, std::move(seatList));
@@ -207,13 +210,11 @@ platform::Prefab TrainTemplate::Make(const TrainDef& def, float cs) {
         auto* head = headObject->AddComponent<TrainHead>();
         Transform& h = headObject->transform();
         GameObject* visual = Child("Visual", h, {0, 0.25f * cs, 0});
+        // The locomotive's nose points along the head's forward, which is its facing.
         Draw(*visual, platform::Shape::Box({0.8f * cs, 0.5f * cs, 0.9f * cs}), "Head " + ToString(def.color),
-             ColorOf(def.color));
-        // A darker nose shows which way the head faces.
-        GameObject* front = Child("Front", visual->transform(), {0, 0.1f * cs, 0.35f * cs});
-        Draw(*front, platform::Shape::Box({0.6f * cs, 0.2f * cs, 0.15f * cs}), "Head front",
-             Color::Lerp(ColorOf(def.color), Color::black(), 0.4f));
-        head->SetCountCharacter(Counter("CountCharacter", h, {0, 0.8f * cs, 0}, cs));
+             ColorOf(def.color), "locomotive");
+        // The counter sits on the plate of the locomotive's cab, behind its middle.
+        head->SetCountCharacter(Counter("CountCharacter", h, {0, 0.8f * cs, -0.24f * cs}, cs));
         CommonParts(*head, visual->transform(), cs);
         headObject->AddComponent<TrainHeadAnim>()->SetParts(head, CarAnimator(visual->transform(), cs, true));
 

@@ -29,22 +29,22 @@ using platform::Int2;
 
 namespace {
 
-constexpr int kWide = 25, kHigh = 10, kSmall = 2;  // 250 big cells of 2 x 2: 1,000 small cells
-constexpr int kPassengers = 300;
+constexpr int kSmall = 2;
 
-/// A board of 1,000 small cells above a long rail, an exit every fifth cell along its bottom edge,
-/// 300 passengers of five colours at random, some boxes; a blue train on the rail before an exit.
-Data::LevelDef BigBoard() {
+/// A board of wide x high big cells of 2 x 2 small cells above a long rail, an exit every fifth cell
+/// along its bottom edge, passengers of five colours at random, some boxes; a blue train on the
+/// rail off the board. The exit in column keepOpen (if any) and the cell behind it stay empty.
+Data::LevelDef BigBoard(int wide, int high, int passengers, int boxes, int keepOpen = -1) {
     std::mt19937 rng(7);
     Data::LevelDef def;
     def.name = "levels/bench";
     def.ConfigTime = 5;
-    def.gridSize = {kWide + 12, kHigh + 1};
+    def.gridSize = {wide + 12, high + 1};
     for (int x = 0; x < def.gridSize.x; ++x) def.rails.push_back({x, 0});
     Data::BoardDef board;
     board.smallCells = kSmall;
-    for (int y = kHigh; y >= 1; --y)
-        for (int x = 0; x < kWide; ++x) {
+    for (int y = high; y >= 1; --y)
+        for (int x = 0; x < wide; ++x) {
             Data::BoardDef::Cell cell;
             cell.cell = {x, y};
             if (y == 1 && x % 5 == 2) {
@@ -53,23 +53,27 @@ Data::LevelDef BigBoard() {
             }
             board.cells.push_back(cell);
         }
-    for (int x = 0; x < kWide; ++x) board.borderRails.push_back({x, 0});
+    for (int x = 0; x < wide; ++x) board.borderRails.push_back({x, 0});
     std::vector<Int2> free;
-    for (int fy = (kHigh + 1) * kSmall - 1; fy >= kSmall; --fy)
-        for (int fx = 0; fx < kWide * kSmall; ++fx) free.push_back({fx, fy});
+    for (int fy = (high + 1) * kSmall - 1; fy >= kSmall; --fy)
+        for (int fx = 0; fx < wide * kSmall; ++fx)
+            if (fx / kSmall != keepOpen || fy / kSmall > 2) free.push_back({fx, fy});
     std::shuffle(free.begin(), free.end(), rng);
-    for (int i = 0; i < kPassengers; ++i)
+    for (int i = 0; i < passengers; ++i)
         board.passengers.push_back({free[static_cast<size_t>(i)], static_cast<ColorType>(1 + i % 5), false});
-    for (int i = kPassengers; i < kPassengers + 40; ++i) board.boxes.push_back(free[static_cast<size_t>(i)]);
+    for (int i = passengers; i < passengers + boxes; ++i) board.boxes.push_back(free[static_cast<size_t>(i)]);
     def.boards.push_back(board);
     TrainDef train;
     train.color = ColorType::Blue;
-    train.head = {kWide + 2, 0};  // off the board: it boards only when asked
+    train.head = {wide + 2, 0};  // off the board: it boards only when asked
     train.facing = MoveDirection::Left;
     train.configCountBody = 8;
     def.trains.push_back(train);
     return def;
 }
+
+/// 250 big cells: 1,000 small cells, 300 passengers and 40 boxes.
+Data::LevelDef BigBoard() { return BigBoard(25, 10, 300, 40); }
 
 struct Fixture {
     Fixture() {
@@ -98,18 +102,23 @@ struct Routes {
     }
 };
 
-/// One boarding check of a train standing at an exit of the 1,000-cell board with 300 passengers:
-/// the snapshot, the passes that choose among its 60 candidates, seating and the checks it passes
-/// on. The level is rebuilt (untimed) before each check.
-void BM_BoardingCheck(benchmark::State& state) {
-    Fixture f;
+/// One boarding check of a train standing at the exit (x, 1) of a board: the snapshot, the passes
+/// that choose among its candidates, seating and the checks it passes on. The level is rebuilt
+/// (untimed) before each check.
+void TimeBoardingCheck(benchmark::State& state, const Data::LevelDef& def, int exitX) {
+    platform::Log::SetQuiet(true);
+    platform::Resources::SetRoot(TRAINPUZZLE_ASSETS_DIR);
+    platform::World world;
+    world.scenes().CreateScene("Bench");
+    Data::LevelTemplate templ{def};
     int seated = 0, sentBack = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto* level = f.Build();
+        auto* level = templ.Instantiate();
+        world.RunFrames(1);
         Train& train = *level->Trains()[0];
-        train.Head()->SnapToCell({12, 0});
-        if (TrainSegment* tail = train.Tail()) tail->SnapToCell({13, 0});
+        train.Head()->SnapToCell({exitX, 0});
+        if (TrainSegment* tail = train.Tail()) tail->SnapToCell({exitX + 1, 0});
         state.ResumeTiming();
         train.ReloadBoard();
         state.PauseTiming();
@@ -118,13 +127,36 @@ void BM_BoardingCheck(benchmark::State& state) {
             for (const auto& seat : body->posCharacter()) seated += seat->IsHasCharacter;
         sentBack = static_cast<int>(train.CharacterMove().size());
         platform::GameObject::DestroyImmediate(&level->gameObject());
-        f.world.RunFrames(1);
+        world.RunFrames(1);
         state.ResumeTiming();
     }
     state.counters["seated"] = seated;      // every seat of the train's 8 cars
     state.counters["sent back"] = sentBack;  // chosen, but no seat was left
 }
+
+/// The 1,000-cell board with 300 passengers: 60 blue candidates.
+void BM_BoardingCheck(benchmark::State& state) { TimeBoardingCheck(state, BigBoard(), 12); }
 BENCHMARK(BM_BoardingCheck)->Unit(benchmark::kMillisecond)->Iterations(60)->Repetitions(5)->ReportAggregatesOnly(true);
+
+/// Boards of 35 x 27, 87 x 45 and 105 x 105 big cells: 3,780, 15,660 and 44,100 small cells
+/// (argument), a third of them passengers (a fifth of those blue) and 4 % boxes; the train at the
+/// exit nearest the middle of the bottom edge, which nothing blocks.
+void BM_BoardingCheckLarge(benchmark::State& state) {
+    const int cells = static_cast<int>(state.range(0));
+    const int wide = cells == 3780 ? 35 : cells == 15660 ? 87 : 105;
+    const int high = cells / (wide * kSmall * kSmall);
+    const int exitX = wide / 2 - (wide / 2) % 5 + 2;
+    TimeBoardingCheck(state, BigBoard(wide, high, cells / 3, cells / 25, exitX), exitX);
+    state.counters["small cells"] = wide * high * kSmall * kSmall;
+}
+BENCHMARK(BM_BoardingCheckLarge)
+    ->Arg(3780)
+    ->Arg(15660)
+    ->Arg(44100)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 // Each question below is timed twice: through the board's index, and by the plain scan it replaced
 // (tests/_Game/Scripts/Grid/PlainBoard.h), which gives the same answers.

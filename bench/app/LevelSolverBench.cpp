@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,12 +26,26 @@ void Quiet() {
     platform::Log::SetQuiet(true);
 }
 
-/// Proving a shipped level: range(0) the level, range(1) 1 for fork, 0 for replay.
+/// Processor seconds of this process and of its copies that have ended.
+double CpuSeconds() {
+    double total = 0;
+    for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage use{};
+        getrusage(who, &use);
+        total += static_cast<double>(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
+                 static_cast<double>(use.ru_utime.tv_usec + use.ru_stime.tv_usec) * 1e-6;
+    }
+    return total;
+}
+
+/// Proving a shipped level: range(0) the level, range(1) 1 for fork, 0 for replay. The time
+/// columns count this process only; "cpu_ms" adds its copies (fork) for a fair comparison.
 void BM_SolveShippedLevel(benchmark::State& state) {
     Quiet();
     LevelSolver::Options options;
     options.fork = state.range(1) == 1;
     LevelSolver::Result result;
+    const double cpu = CpuSeconds();
     for (auto _ : state) {
         std::string error;
         if (!LevelSolver::Solve(static_cast<int>(state.range(0)), options, result, error)) {
@@ -39,6 +54,7 @@ void BM_SolveShippedLevel(benchmark::State& state) {
         }
     }
     state.SetLabel(options.fork ? "fork" : "replay");
+    state.counters["cpu_ms"] = (CpuSeconds() - cpu) * 1e3 / static_cast<double>(state.iterations());
     state.counters["minDrags"] = result.minDrags;
     state.counters["states"] = static_cast<double>(result.states);
 }

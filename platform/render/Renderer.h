@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/math/Bounds.h"
@@ -42,7 +43,19 @@ public:
     /// Draw order among renderers, for the presentation layer (lower first).
     int sortingOrder = 0;
 
+    /// The drawing the presentation layer shows in place of the shape: a picture by name ("track",
+    /// "locomotive") and a number it reads (a track piece's rail neighbours, a carriage's seats).
+    /// An empty name, or one the presentation does not know, draws the shape.
+    struct Art {
+        std::string name;
+        int variant = 0;
+        bool operator==(const Art&) const = default;
+    };
+    const Art& art() const { return art_; }
+    void setArt(std::string name, int variant = 0) { art_ = {std::move(name), variant}; }
+
 private:
+    Art art_;
     MaterialList materials_;
     Shape shape_;
     std::optional<Bounds> localBounds_;

@@ -20,6 +20,7 @@ public:
     /// Draws the current world as it stands, width × height pixels (the engine's Screen size).
     void Draw(int width, int height);
     FontLibrary& fonts() { return fonts_; }
+    PaintContext& context() { return ctx_; }
 
 private:
     FontLibrary fonts_;

@@ -36,7 +36,8 @@ bool AxisAligned(std::span<const Vec2> p, float& x0, float& y0, float& x1, float
 
 }  // namespace
 
-PaintContext::PaintContext(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+PaintContext::PaintContext(SDL_Renderer* renderer, FontLibrary& fonts)
+    : renderer_(renderer), fonts_(fonts), sprites_(renderer) {}
 
 PaintContext::~PaintContext() {
     for (auto* map : {&texts_, &images_})
@@ -112,11 +113,6 @@ void PaintContext::Polygon(std::span<const Vec2> points, Color color, const Text
     }
 }
 
-void PaintContext::Quad(const Vec2 (&corners)[4], Color color, const Texture* texture) {
-    static const Vec2 kUvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    Polygon(corners, color, texture, texture ? std::span<const Vec2>(kUvs) : std::span<const Vec2>());
-}
-
 void PaintContext::Outline(std::span<const Vec2> points, float width, Color color) {
     size_t n = points.size();
     if (n < 3 || width <= 0 || color.a <= 0) return;
@@ -154,6 +150,57 @@ void PaintContext::Outline(std::span<const Vec2> points, float width, Color colo
         Vec2 band[4] = {points[i], points[j], inner[j], inner[i]};
         Polygon(band, color);
     }
+}
+
+bool PaintContext::DrawSprite(const Sprite& sprite, const Vec2 (&c)[4], float alpha) {
+    if (alpha <= 0) return true;
+    if (!sprites_.Has(sprite.name)) return false;
+    const Vec2 up = c[1] - c[0], right = c[3] - c[0];
+    const float tall = up.magnitude(), wide = right.magnitude();
+    if (tall < 0.5f || wide < 0.5f) return true;  // nothing to see
+    const int restW = std::max(1, static_cast<int>(std::lround(sprite.restSize.x)));
+    const int restH = std::max(1, static_cast<int>(std::lround(sprite.restSize.y)));
+    // Which screen side the picture's top edge faces, if it faces one squarely; right must be up
+    // turned clockwise (not a mirror image).
+    constexpr float e = 1e-3f;
+    int turns = -1;
+    if (std::fabs(up.x) < e * tall && std::fabs(right.y) < e * wide)
+        turns = up.y > 0 && right.x > 0 ? 0 : up.y < 0 && right.x < 0 ? 2 : -1;
+    else if (std::fabs(up.y) < e * tall && std::fabs(right.x) < e * wide)
+        turns = up.x > 0 && right.y < 0 ? 1 : up.x < 0 && right.y > 0 ? 3 : -1;
+    const Color tint = Color::white().WithAlpha(alpha);
+    if (turns < 0) {
+        Texture tex = sprites_.Get(sprite.name, sprite.body, sprite.accent, restW, restH, 0);
+        if (!tex.texture) return false;
+        Flush();
+        SDL_SetTextureAlphaMod(tex.texture, 255);  // the vertices carry the alpha
+        Quad(c, tint, &tex);
+        return true;
+    }
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vec2& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    SDL_FRect dst{x0, static_cast<float>(height_) - y1, x1 - x0, y1 - y0};
+    int w = restW, h = restH;
+    // At rest the texture covers the whole pixels its quad covers, one for one: crisp, the cheapest
+    // copy, and track pieces side by side meet without a seam (so a piece may come in two sizes).
+    if (std::fabs(wide - static_cast<float>(restW)) < 0.75f && std::fabs(tall - static_cast<float>(restH)) < 0.75f) {
+        const float left = std::round(dst.x), top = std::round(dst.y);
+        dst = {left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
+        const bool across = turns % 2 == 1;
+        w = std::max(1, static_cast<int>(across ? dst.h : dst.w));
+        h = std::max(1, static_cast<int>(across ? dst.w : dst.h));
+    }
+    Texture tex = sprites_.Get(sprite.name, sprite.body, sprite.accent, w, h, turns);
+    if (!tex.texture) return false;
+    Flush();
+    SDL_SetTextureAlphaMod(tex.texture, Byte(alpha));
+    SDL_RenderCopyF(renderer_, tex.texture, nullptr, &dst);
+    return true;
 }
 
 PaintContext::Texture PaintContext::Text(const std::string& text, int size, int wrapWidth, FontLibrary::Align align,

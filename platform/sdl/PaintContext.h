@@ -11,21 +11,18 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vec2.h"
 #include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/PaintSurface.h"
+#include "platform/sdl/SpriteCache.h"
 
 namespace platform {
 
 /// What the world and UI painters draw through: one SDL renderer, the frame's triangles batched per
-/// texture, and the textures of texts and images kept between frames.
+/// texture, and the textures of texts, images and sprites kept between frames.
 ///
 /// Points handed in are engine screen pixels (origin bottom-left, y up); the one flip to SDL's
 /// top-down rows happens here.
-class PaintContext {
+class PaintContext : public PaintSurface {
 public:
-    struct Texture {
-        SDL_Texture* texture = nullptr;
-        int width = 0, height = 0;
-    };
-
     PaintContext(SDL_Renderer* renderer, FontLibrary& fonts);
     ~PaintContext();
     PaintContext(const PaintContext&) = delete;
@@ -37,30 +34,29 @@ public:
     void Begin(int width, int height);
     /// Draws what is batched and drops textures unused for a while.
     void End();
-    int width() const { return width_; }
-    int height() const { return height_; }
+    int width() const override { return width_; }
+    int height() const override { return height_; }
     /// Seconds of the frame, for blinking carets.
     double time = 0;
 
     /// Engine screen point → SDL pixel position.
     SDL_FPoint ToSdl(Vec2 p) const { return {p.x, static_cast<float>(height_) - p.y}; }
 
-    /// A convex polygon (a fan from its first point), optionally textured with per-point uvs.
     void Polygon(std::span<const Vec2> points, Color color, const Texture* texture = nullptr,
-                 std::span<const Vec2> uvs = {});
-    /// A quad by its corners in order (bottom-left, top-left, top-right, bottom-right for textures).
-    void Quad(const Vec2 (&corners)[4], Color color, const Texture* texture = nullptr);
-    /// The polygon's rim, width pixels wide inside its edges.
-    void Outline(std::span<const Vec2> points, float width, Color color);
+                 std::span<const Vec2> uvs = {}) override;
+    void Outline(std::span<const Vec2> points, float width, Color color) override;
     /// Draws what is batched now.
     void Flush();
 
-    /// The texture of a text (white, tinted by the vertex colour); null texture for none.
     Texture Text(const std::string& text, int size, int wrapWidth, FontLibrary::Align align, bool bold = false,
-                 bool italic = false);
+                 bool italic = false) override;
     /// The picture of an asset image (a path under the assets folder, extension optional); null
     /// texture (said once per name) when it cannot be loaded.
-    Texture Image(const std::string& name);
+    Texture Image(const std::string& name) override;
+    /// An upright quad (the picture's top edge along any screen side) is one copy of a texture
+    /// rasterised at that turn; any other is the upright texture on two triangles.
+    bool DrawSprite(const Sprite& sprite, const Vec2 (&corners)[4], float alpha = 1) override;
+    SpriteCache& sprites() { return sprites_; }
 
 private:
     struct Cached {
@@ -81,6 +77,7 @@ private:
     std::vector<int> indices_;
     std::unordered_map<std::string, Cached> texts_;
     std::unordered_map<std::string, Cached> images_;
+    SpriteCache sprites_;
 };
 
 }  // namespace platform

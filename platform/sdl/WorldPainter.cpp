@@ -13,7 +13,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/WorldText.h"
-#include "platform/sdl/PaintContext.h"
+#include "platform/sdl/PaintSurface.h"
+#include "platform/sdl/WorldArt.h"
 
 namespace platform {
 namespace {
@@ -102,8 +103,8 @@ struct Face {
     Vec3 normal;
 };
 
-void PaintFace(PaintContext& ctx, const Projector& proj, const Face& face, Color color, const Renderer& r,
-               const PaintContext::Texture* texture, bool rim, bool twoSided) {
+void PaintFace(PaintSurface& ctx, const Projector& proj, const Face& face, Color color, const Renderer& r,
+               const PaintSurface::Texture* texture, bool rim, bool twoSided) {
     Vec3 center;
     for (Vec3 c : face.corners) center = center + c;
     center = center / static_cast<float>(face.corners.size());
@@ -153,9 +154,57 @@ Frame Posed(const Frame& f, const Frame& a, const AnimatorMotion::Pose& pose) {
     return out;
 }
 
+/// The frame with unit axes: the object's size at rest, whatever scale it is tweened through.
+Frame AtRest(Frame f) {
+    f.x = f.x.normalized();
+    f.y = f.y.normalized();
+    f.z = f.z.normalized();
+    return f;
+}
+
+/// Draws a renderer's art over the top face of its shape; false when there is no picture for it.
+bool DrawArt(PaintSurface& ctx, const Projector& proj, const Frame& f, const Frame& rest, const Renderer& r,
+             const WorldArt::Look& look) {
+    const Shape& shape = r.shape();
+    const Vec3 c = shape.center, h = shape.size * 0.5f;
+    const Vec3 mid{c.x, c.y + h.y, c.z}, alongX{h.x * look.width, 0, 0}, alongZ{0, 0, h.z * look.depth};
+    // The face's centre and half edges on the screen, as drawn and at rest.
+    auto halves = [&](const Frame& fr, Vec2& at, Vec2& ax, Vec2& az) {
+        Vec2 px, pz;
+        if (!proj.Project(fr.Point(mid), at) || !proj.Project(fr.Point(mid + alongX), px) ||
+            !proj.Project(fr.Point(mid + alongZ), pz))
+            return false;
+        ax = px - at;
+        az = pz - at;
+        return true;
+    };
+    Vec2 at, ax, az, restAt, restX, restZ;
+    if (!halves(f, at, ax, az) || !halves(rest, restAt, restX, restZ)) return true;  // behind the camera
+    const Color body = r.color().WithAlpha(1);
+    const Color accent = r.materialCount() > 1 && r.sharedMaterials()[1] ? r.sharedMaterials()[1]->color() : Color::white();
+    Vec2 corners[4];
+    PaintSurface::Sprite sprite{look.sprite, body, accent, {}};
+    if (look.upright) {
+        const Vec2 w{ax.magnitude(), 0}, d{0, az.magnitude()};
+        corners[0] = at - w - d;
+        corners[1] = at - w + d;
+        corners[2] = at + w + d;
+        corners[3] = at + w - d;
+        sprite.restSize = {2 * restX.magnitude(), 2 * restZ.magnitude()};
+    } else {
+        // The face's corners bottom-left, top-left, top-right, bottom-right; a turn moves the
+        // picture's corners round them.
+        const Vec2 face[4] = {at - ax - az, at - ax + az, at + ax + az, at + ax - az};
+        for (int k = 0; k < 4; ++k) corners[k] = face[(k + look.turns) % 4];
+        const bool across = look.turns % 2 == 1;
+        sprite.restSize = {2 * (across ? restZ : restX).magnitude(), 2 * (across ? restX : restZ).magnitude()};
+    }
+    return ctx.DrawSprite(sprite, corners);
+}
+
 }  // namespace
 
-void WorldPainter::Draw(PaintContext& ctx, const Camera& camera) {
+void WorldPainter::Draw(PaintSurface& ctx, const Camera& camera) {
     Projector proj(camera);
     int mask = camera.cullingMask();
     auto seen = [mask](const Component& c) {
@@ -206,7 +255,7 @@ void WorldPainter::Draw(PaintContext& ctx, const Camera& camera) {
     for (const TextItem& t : texts) DrawText(ctx, camera, *t.text);
 }
 
-void WorldPainter::DrawRenderer(PaintContext& ctx, const Camera& camera, Renderer& r) {
+void WorldPainter::DrawRenderer(PaintSurface& ctx, const Camera& camera, Renderer& r) {
     Projector proj(camera);
     Frame f(r.transform());
     const Animator* animator = r.gameObject().GetComponentInParent<Animator>();
@@ -217,10 +266,13 @@ void WorldPainter::DrawRenderer(PaintContext& ctx, const Camera& camera, Rendere
         if (!pose.IsRest()) f = Posed(f, Frame(animator->transform()), pose);
     }
     const Shape& shape = r.shape();
+    if (shape.kind == Shape::Kind::Box || shape.kind == Shape::Kind::Cylinder)
+        if (auto look = WorldArt::Find(r.art()))
+            if (DrawArt(ctx, proj, f, AtRest(Frame(r.transform())), r, *look)) return;
     Color color = r.color();
-    PaintContext::Texture texture;
+    PaintSurface::Texture texture;
     if (auto m = r.material(); m && !m->texture().empty()) texture = ctx.Image(m->texture());
-    const PaintContext::Texture* tex = texture.texture ? &texture : nullptr;
+    const PaintSurface::Texture* tex = texture.texture ? &texture : nullptr;
     Vec3 c = shape.center, h = shape.size * 0.5f;
 
     // The chevron sits on the local top, pointing along local forward.
@@ -298,7 +350,7 @@ void WorldPainter::DrawRenderer(PaintContext& ctx, const Camera& camera, Rendere
     }
 }
 
-void WorldPainter::DrawText(PaintContext& ctx, const Camera& camera, WorldText& text) {
+void WorldPainter::DrawText(PaintSurface& ctx, const Camera& camera, WorldText& text) {
     Projector proj(camera);
     const Transform& t = text.transform();
     Vec3 at = t.position();
@@ -314,6 +366,11 @@ void WorldPainter::DrawText(PaintContext& ctx, const Camera& camera, WorldText& 
     // The anchor point of the text block sits on the transform's position.
     float x0 = left ? a.x : right ? a.x - w : a.x - w * 0.5f;
     float y0 = upper ? a.y - h : lower ? a.y : a.y - h * 0.5f;  // bottom edge, engine y up
+    // A soft dark copy under it keeps a counter readable on any colour.
+    const float drop = std::max(1.0f, std::round(static_cast<float>(px) / 18.0f));
+    Vec2 shadow[4] = {{x0 + drop, y0 - drop}, {x0 + drop, y0 + h - drop}, {x0 + w + drop, y0 + h - drop},
+                      {x0 + w + drop, y0 - drop}};
+    ctx.Quad(shadow, Color(0.05f, 0.07f, 0.12f, 0.55f * text.color().a), &tex);
     Vec2 quad[4] = {{x0, y0}, {x0, y0 + h}, {x0 + w, y0 + h}, {x0 + w, y0}};
     ctx.Quad(quad, text.color(), &tex);
 }

@@ -3,7 +3,7 @@
 namespace platform {
 
 class Camera;
-class PaintContext;
+class PaintSurface;
 class Renderer;
 class WorldText;
 
@@ -18,13 +18,15 @@ class WorldText;
 /// passengers) carry a chevron on top pointing along their forward, so a facing reads at a glance.
 /// Everything under an animator is drawn in the current state's pose (AnimatorMotion at its
 /// normalised time), taken in the animator object's space: a car's bump leans and squashes it.
+/// A box or cylinder with art the painter knows (WorldArt) shows that picture over its top face
+/// instead of its faces.
 class WorldPainter {
 public:
-    static void Draw(PaintContext& ctx, const Camera& camera);
+    static void Draw(PaintSurface& ctx, const Camera& camera);
 
 private:
-    static void DrawRenderer(PaintContext& ctx, const Camera& camera, Renderer& renderer);
-    static void DrawText(PaintContext& ctx, const Camera& camera, WorldText& text);
+    static void DrawRenderer(PaintSurface& ctx, const Camera& camera, Renderer& renderer);
+    static void DrawText(PaintSurface& ctx, const Camera& camera, WorldText& text);
 };
 
 }  // namespace platform

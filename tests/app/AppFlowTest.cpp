@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -112,6 +114,41 @@ TEST_F(AppFlowTest, ChoosingFrenchInTheSettingsTitlesThePopupInFrenchAndIsSavedW
     EXPECT_EQ(dump["popups"][2]["name"], "PopupWin");
     EXPECT_EQ(dump["userData"]["SystemLanguage"], 14);
     EXPECT_EQ(dump["userData"]["CurrentLevel"], 2);
+}
+
+// A fresh save plays every shipped level in order, each with the moves of its level script, and
+// the unlock popup of each feature comes up at the start of the level its band leads to.
+TEST_F(AppFlowTest, EveryLevelInOrderFromAFreshSaveWithEachFeaturesUnlockPopupOnTheWay) {
+    const fs::path levels = fs::path(TRAINPUZZLE_ASSETS_DIR) / ".." / "tests" / "levels";
+    const int total = Game::Scripts::Data::DataLevels::Instance().TotalLevel();
+    ASSERT_GE(total, 30);
+    const auto& config = Varno::DataScripts::GameConfig::Instance();
+    std::ostringstream script;
+    script << "wait for scene GamePlay\nwait 30\n";
+    std::vector<std::string> popups;
+    for (int level = 1; level <= total; ++level) {
+        std::ifstream moves(levels / ("level-" + std::to_string(level) + ".script"));
+        ASSERT_TRUE(moves) << level;
+        script << moves.rdbuf() << "\nwait for BtnNextLevel\n";
+        if (level < total) script << "press button BtnNextLevel\nrelease\nwait 1s\n";
+        if (config.CheckFeatureUnlocked(level - 1, level)) popups.push_back("PopupUnlockFeature");
+        popups.push_back("PopupWin");
+    }
+    const fs::path file = fs::path(::testing::TempDir()) / "app-flow-all-levels.script";
+    std::ofstream(file) << script.str();
+
+    const auto dump = Run(file.string());
+    EXPECT_EQ(std::count(popups.begin(), popups.end(), "PopupUnlockFeature"),
+              static_cast<long>(config.FeatureInfos.size()));
+    EXPECT_EQ(Names(dump["popups"]), popups);
+    std::vector<std::string> wins, expected;
+    for (const auto& e : dump["events"])
+        if (e["name"].get<std::string>().rfind("level_complete_", 0) == 0 && e["params"]["result"] == "win")
+            wins.push_back(e["name"]);
+    for (int level = 1; level <= total; ++level) expected.push_back("level_complete_" + std::to_string(level));
+    EXPECT_EQ(wins, expected);
+    EXPECT_EQ(dump["userData"]["CurrentLevel"], total + 1);
+    fs::remove(file);
 }
 
 }  // namespace

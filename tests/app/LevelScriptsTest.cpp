@@ -132,7 +132,7 @@ TEST(LevelScripts, ABadLineOrALevelThatDoesNotExistIsAnError) {
     options.script.clear();
     options.level = 99;
     EXPECT_EQ(ScriptedPlay::Run(options, out, error), 1);
-    EXPECT_EQ(error, "there is no level 99: the level list has 8 levels");
+    EXPECT_EQ(error, "there is no level 99: the level list has 32 levels");
 }
 
 TEST(LevelScripts, TheFrameBoundStopsTheRunAndAnEmptyScriptJustStarts) {

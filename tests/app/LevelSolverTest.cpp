@@ -7,6 +7,8 @@
 #include <string>
 
 #include "LevelSolver.h"
+#include "LevelTable.h"
+#include "_Game/Scripts/Data/DataLevels.h"
 #include "platform/io/Log.h"
 
 namespace {
@@ -14,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kLevelScripts = fs::path(TRAINPUZZLE_ASSETS_DIR) / ".." / "tests" / "levels";
+const fs::path kReadme = fs::path(TRAINPUZZLE_ASSETS_DIR) / "levels" / "README.md";
 
 int ShippedLevels() {
     std::ifstream list(fs::path(TRAINPUZZLE_ASSETS_DIR) / "levels" / "Levels.json");
@@ -59,17 +62,41 @@ TEST_P(ShippedLevel, IsWinnableAndItsGoldenScriptIsTheSolversMinimum) {
     const fs::path golden = kLevelScripts / ("level-" + std::to_string(level) + ".script");
     EXPECT_EQ(Read(golden), result.ScriptFile("Level " + std::to_string(level)))
         << "If a rule of the game changed on purpose, make the golden files again: level-author golden";
+    // Its row of the levels README's table says what the solver found.
+    const std::string readme = Read(kReadme), prefix = "| " + std::to_string(level) + " |";
+    const size_t at = readme.find("\n" + prefix);
+    const std::string row =
+        at == std::string::npos ? "" : readme.substr(at + 1, readme.find('\n', at + 1) - at);
+    EXPECT_EQ(row, LevelTable::Row(level, Game::Scripts::Data::DataLevels::Instance().levels[level - 1].def(),
+                                   result, options.solutionBound))
+        << "Make the table again: level-author table --readme assets/levels/README.md";
+}
+
+// The table has one row for each shipped level, no more, between its markers.
+TEST(LevelTable, TheLevelsReadmeHasARowForEachShippedLevel) {
+    const std::string readme = Read(kReadme);
+    const size_t begin = readme.find(LevelTable::kBegin), end = readme.find(LevelTable::kEnd);
+    ASSERT_NE(begin, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+    std::istringstream table(readme.substr(begin, end - begin));
+    int rows = 0;
+    for (std::string line; std::getline(table, line);)
+        rows += line.rfind("| ", 0) == 0 && line.rfind("| Level", 0) != 0;
+    EXPECT_EQ(rows, ShippedLevels())
+        << "Make the table again: level-author table --readme assets/levels/README.md";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, testing::Range(1, ShippedLevels() + 1),
-                         [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
 
 // Fork and replay reach each state in their own way; they must find the same states, counts and
 // solution: a copy that differs from a fresh play (state kept outside the level) shows here. Level
-// 8 has the feature popup, a passenger portal, a portal train and ice.
+// 11 has the feature popup and a portal train; 17 a passenger portal, a portal train and ice.
 TEST(LevelSolver, ForkAndReplayFindTheSameStatesAndSolution) {
     platform::Log::SetQuiet(true);
-    for (int level : {4, 8}) {
+    for (int level : {4, 11, 17}) {
         SCOPED_TRACE(level);
         LevelSolver::Options options;
         LevelSolver::Result forked, replayed;

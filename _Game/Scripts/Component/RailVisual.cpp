@@ -6,6 +6,7 @@
 #include "_Game/Scripts/TrainSegment.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/math/Quat.h"
 #include "platform/math/Vec3.h"
 
 namespace Game::Scripts::Component {
@@ -94,6 +95,9 @@ void RailVisual::SetPosition(GameObject* obj, Int2 cell, Int2 direction, bool is
     }
     const Vec3 local = transform().InverseTransformPoint(target);
     obj->transform().setLocalPosition({local.x, 0, local.z});
+    // The arrow's drawing points along its forward: where the train would go.
+    obj->transform().setRotation(
+        platform::Quat::LookRotation(Vec3(static_cast<float>(direction.x), 0, static_cast<float>(direction.y)), Vec3::up()));
 }
 
 }  // namespace Game::Scripts::Component

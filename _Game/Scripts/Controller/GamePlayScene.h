@@ -11,8 +11,8 @@ namespace Game::Scripts::Controller {
 ///   AreaLevel [BoxCollider] (the play area), WinFx [ParticleSystem], the HUD and CoinCounter
 ///   canvases of GamePlayUI, GamePlayController, InputController, Tutorial [Canvas, TutorialPlay]
 ///   with its Hand [PointTutorial], then PopupController with the four popups, and CoinFx
-///   [CoinEffectController] when the run has none yet. The app's controllers are added first when
-///   the run has none yet.
+///   [CoinEffectController], made once and kept for the run. The app's controllers are added first
+///   when the run has none yet.
 class GamePlayScene {
 public:
     static constexpr const char* kName = "GamePlay";

@@ -52,7 +52,9 @@ std::shared_ptr<platform::Material> Look(const std::string& name, Color color) {
     return m;
 }
 
-GameObject* Part(const std::string& name, Transform& parent, Vec3 local, Vec3 size, const std::string& look, Color color) {
+/// A drawn part: its box (what it takes up, and what is drawn without art), look and art.
+GameObject* Part(const std::string& name, Transform& parent, Vec3 local, Vec3 size, const std::string& look, Color color,
+                 std::string art = {}) {
     GameObject* o = GameObject::Create(name, &parent);
     o->transform().setLocalPosition(local);
     auto* r = o->AddComponent<platform::MeshRenderer>();
@@ -60,6 +62,7 @@ GameObject* Part(const std::string& name, Transform& parent, Vec3 local, Vec3 si
     shape.color = color;
     r->setShape(shape);
     r->setMaterial(Look(look, color));
+    r->setArt(std::move(art));
     return o;
 }
 
@@ -92,6 +95,7 @@ GamePlay::Character* FillPassenger(GameObject& o, ColorType color, bool hidden, 
     body->transform().setLocalPosition({0, 0.35f * size, 0});
     auto* renderer = body->AddComponent<platform::SkinnedMeshRenderer>();
     renderer->setShape(platform::Shape::Box({0.5f * size, 0.7f * size, 0.5f * size}));
+    renderer->setArt(hidden ? "figure-hidden" : "figure");
     auto* animator = body->AddComponent<platform::Animator>();
     animator->AddState("Idle", 1, true);
     animator->AddState("Walk", 0.5f, true);
@@ -111,22 +115,20 @@ platform::Prefab PortalPassenger(float size) {
     return platform::Prefab("Passenger", [size](GameObject& root) { FillPassenger(root, ColorType::None, false, size); });
 }
 
-/// A portal train on its rail cell: a dark pad under a frame that stands above the cars, with a
-/// bright mouth on the side its trains leave by and its counter on a badge in a back corner.
+/// A portal train on its rail cell: a shaded pad under a frame that stands above the cars, open
+/// on the side its trains leave by, with its counter on a badge in a back corner (the model looks
+/// along its +X).
 BigCell* MakePortalTrain(RuleController::GridGlobal& level, const LevelDef::PortalTrain& def, float cs) {
     auto* portal = MakeCell<BigPortalTrain>(level, def.cell);
     portal->SetRail(true);
     const Color frame = Color::FromBytes(40, 110, 120);
     GameObject* model = Part("Portal", portal->transform(), {0, 0.015f * cs, 0}, {0.96f * cs, 0.03f * cs, 0.96f * cs},
-                             "Portal train", frame);
+                             "Portal train", frame, "portal-train");
     const float top = 0.62f * cs;
-    Part("Frame back", model->transform(), {-0.44f * cs, top, 0}, {0.08f * cs, 0.06f * cs, 0.96f * cs}, "Portal train", frame);
-    Part("Frame left", model->transform(), {0, top, 0.44f * cs}, {0.96f * cs, 0.06f * cs, 0.08f * cs}, "Portal train", frame);
-    Part("Frame right", model->transform(), {0, top, -0.44f * cs}, {0.96f * cs, 0.06f * cs, 0.08f * cs}, "Portal train", frame);
-    Part("Mouth", model->transform(), {0.44f * cs, top, 0}, {0.08f * cs, 0.06f * cs, 0.96f * cs}, "Portal train mouth",
-         Color::FromBytes(150, 240, 235));
-    GameObject* badge = Part("Badge", model->transform(), {-0.27f * cs, top + 0.02f * cs, 0.27f * cs},
-                             {0.42f * cs, 0.02f * cs, 0.42f * cs}, "Portal train", frame);
+    Part("Frame", model->transform(), {0, top, 0}, {0.96f * cs, 0.06f * cs, 0.96f * cs}, "Portal train", frame,
+         "portal-train-frame");
+    GameObject* badge = GameObject::Create("Badge", &model->transform());
+    badge->transform().setLocalPosition({-0.27f * cs, top + 0.02f * cs, 0.27f * cs});
     Component::CountBlock* counter = Counter(badge->transform(), cs);
     counter->transform().setLocalPosition({0, 0.05f * cs, 0});
     portal->SetParts(&model->transform(), counter);
@@ -141,7 +143,7 @@ BigCell* MakeBoardCell(RuleController::GridGlobal& level, const BoardDef::Cell& 
         case BoardDef::Kind::Exit: {
             auto* exit = MakeCell<BigCellExit>(level, def.cell);
             GameObject* gate = Part("Gate", exit->transform(), {0, 0.1f * cs, 0}, {0.9f * cs, 0.2f * cs, 0.3f * cs},
-                                    "Gate", Color::FromBytes(120, 110, 100));
+                                    "Gate", Color::FromBytes(120, 110, 100), "gate");
             auto* renderer = gate->GetComponent<platform::MeshRenderer>();
             auto off = Look("Gate off", Color::FromBytes(90, 90, 90));
             renderer->setSharedMaterials({renderer->material(), off});
@@ -161,7 +163,7 @@ BigCell* MakeBoardCell(RuleController::GridGlobal& level, const BoardDef::Cell& 
         case BoardDef::Kind::Ice: {
             auto* ice = MakeCell<BigCellIce>(level, def.cell);
             GameObject* block = Part("Ice", ice->transform(), {0, 0.2f * cs, 0}, {0.96f * cs, 0.4f * cs, 0.96f * cs},
-                                     "Board ice", Color(0.7f, 0.9f, 1.0f, 0.6f));
+                                     "Board ice", Color(0.7f, 0.9f, 1.0f, 0.6f), "ice");
             ice->SetParts(block, Counter(block->transform(), cs));
             ice->AuthorCount(def.count);
             cell = ice;
@@ -169,11 +171,9 @@ BigCell* MakeBoardCell(RuleController::GridGlobal& level, const BoardDef::Cell& 
         }
         case BoardDef::Kind::Portal: {
             auto* portal = MakeCell<BigCellPortal>(level, def.cell);
+            // The model looks along its +X, the side its groups slide out by.
             GameObject* model = Part("Portal", portal->transform(), {0, 0.02f * cs, 0}, {0.94f * cs, 0.04f * cs, 0.94f * cs},
-                                     "Portal", Color::FromBytes(120, 70, 160));
-            // The model looks along its +X: a bright bar on that side shows where the groups slide.
-            Part("Mouth", model->transform(), {0.42f * cs, 0.01f * cs, 0}, {0.1f * cs, 0.05f * cs, 0.8f * cs},
-                 "Portal mouth", Color::FromBytes(235, 190, 255));
+                                     "Portal", Color::FromBytes(120, 70, 160), "portal");
             portal->SetParts(&model->transform(), Counter(model->transform(), cs));
             portal->Author(def.facing, def.colors);
             portal->SetCharacter(PortalPassenger(cs / static_cast<float>(smallCells)));
@@ -253,7 +253,7 @@ void LevelBoards::Build(RuleController::GridGlobal& level, const LevelDef& def) 
         for (Int2 p : bd.boxes)
             if (auto it = entry.fine.find(p); it != entry.fine.end()) {
                 GameObject* box = Part("Box", it->second->transform(), {0, 0.3f * step, 0}, {0.7f * step, 0.6f * step, 0.7f * step},
-                                       "Wooden box", Color::FromBytes(150, 100, 55));
+                                       "Wooden box", Color::FromBytes(150, 100, 55), "crate");
                 box->AddComponent<WoodenBox>();
             }
         for (Int2 c : bd.checkpoints) {

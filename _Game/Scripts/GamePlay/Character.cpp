@@ -6,6 +6,7 @@
 #include "_Game/Scripts/Data/DataColor.h"
 #include "_Game/Scripts/Grid/BigCellIce.h"
 #include "_Game/Scripts/Grid/Board.h"
+#include "_Game/Scripts/Grid/ExitRoutes.h"
 #include "_Game/Scripts/Grid/SmallCell.h"
 #include "_Game/Scripts/PosCharacter.h"
 #include "_Game/Scripts/RuleController/GridGlobal.h"
@@ -64,6 +65,18 @@ void Character::UpdateCharacterNeighbors(const std::vector<Character*>& characte
 Character::Path Character::GetPath(const std::vector<Int2>& posEnd, const std::vector<Int2>& posExit) const {
     const Grid::Board* board = boardCharacter.get();
     if (!board) return {};
+    return Route(posEnd, posExit, [board](Int2 start, const std::vector<Int2>& ends) { return board->GetPathToFirst(start, ends); });
+}
+
+Character::Path Character::GetPath(Grid::ExitRoutes& routes) const {
+    if (!boardCharacter.get() || routes.board() != boardCharacter.get() || !routes.Reaches(position)) return {};
+    return Route(routes.Ends().posEnds, routes.Ends().posExit,
+                 [&routes](Int2 start, const std::vector<Int2>& ends) { return routes.GetPathToFirst(start, ends); });
+}
+
+Character::Path Character::Route(const std::vector<Int2>& posEnd, const std::vector<Int2>& posExit,
+                                 const FirstWalk& firstWalk) const {
+    const Grid::Board* board = boardCharacter.get();
     if (const Grid::SmallCell* cell = cellCharacter.get())
         if (const auto* ice = dynamic_cast<const Grid::BigCellIce*>(cell->ParentCell()); ice && ice->IsLock()) return {};
     const std::vector<Int2> ends = SortPosEnd(posEnd);
@@ -71,7 +84,7 @@ Character::Path Character::GetPath(const std::vector<Int2>& posEnd, const std::v
     auto [found, candidates] = GetValidEndPositions(ends);
     if (!found) return {};
     // The first end with a route wins; one search answers them all.
-    auto [k, route] = board->GetPathToFirst(position, candidates);
+    auto [k, route] = firstWalk(position, candidates);
     if (k < 0) return {};
     const Int2 end = candidates[static_cast<size_t>(k)];
     for (Int2 exit : exits) {

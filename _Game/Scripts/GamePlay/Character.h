@@ -22,6 +22,7 @@ class TrainBody;
 
 namespace Game::Scripts::Grid {
 class Board;
+class ExitRoutes;
 class SmallCell;
 }  // namespace Game::Scripts::Grid
 
@@ -64,6 +65,8 @@ public:
     /// The route to a train through one of the end cells, followed by the aligned exit cell; empty
     /// while the cell is locked by ice, without a free end cell or without a route.
     Path GetPath(const std::vector<platform::Int2>& posEnd, const std::vector<platform::Int2>& posExit) const;
+    /// The same route to the routes' end and exit cells, through their searches from the ends.
+    Path GetPath(Grid::ExitRoutes& routes) const;
     /// The cells ordered by world distance from the passenger, equal distances in list order;
     /// positions without a small cell go last.
     std::vector<platform::Int2> SortPosEnd(const std::vector<platform::Int2>& cells) const;
@@ -88,6 +91,9 @@ protected:
     platform::Ref<platform::Transform> _transform;
 
 private:
+    using FirstWalk = std::function<std::pair<int, Path>(platform::Int2 start, const std::vector<platform::Int2>& ends)>;
+    Path Route(const std::vector<platform::Int2>& posEnd, const std::vector<platform::Int2>& posExit,
+               const FirstWalk& firstWalk) const;
     void JumpToSeat(PosCharacter* seat, std::function<void()> onSeated);
 };
 

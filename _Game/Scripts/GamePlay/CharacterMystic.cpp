@@ -7,7 +7,10 @@
 namespace Game::Scripts::GamePlay {
 
 void CharacterMystic::Start() {
-    if (auto* renderer = meshRenderer.get()) renderer->setMaterial(Data::DataColor::Instance().MaterialMystic());
+    if (auto* renderer = meshRenderer.get()) {
+        renderer->setMaterial(Data::DataColor::Instance().MaterialMystic());
+        renderer->setArt("figure-hidden");
+    }
 }
 
 void CharacterMystic::SetCellCharacter(Grid::SmallCell* cell, platform::Int2 pos, Grid::Board* board) {
@@ -23,7 +26,10 @@ void CharacterMystic::LoadMaterial() {
 void CharacterMystic::SetUnlock(const Train* train, int& count) {
     if (_isUnlock) return;
     _isUnlock = true;
-    if (auto* renderer = meshRenderer.get()) renderer->setMaterial(Data::DataColor::Instance().GetMaterial(colorType));
+    if (auto* renderer = meshRenderer.get()) {
+        renderer->setMaterial(Data::DataColor::Instance().GetMaterial(colorType));
+        renderer->setArt("figure");
+    }
     if (train && train->ColorType() == colorType) ++count;
 }
 

@@ -42,7 +42,7 @@ void Board::AddCheckPoint(Scripts::Component::CheckPoint* checkPoint) {
     if (checkPoint) checkPoints.emplace_back(checkPoint);
 }
 
-BoardGraph& Board::Graph() const {
+const BoardGraph& Board::Graph() const {
     if (!graph.built()) graph.Build(cellsBoard);
     return graph;
 }
@@ -84,22 +84,22 @@ std::pair<bool, Int2> Board::GetCellPosition(const SmallCell* smallCell) const {
 }
 
 Board::Path Board::GetPath(Int2 start, Int2 end) const {
-    BoardGraph& g = Graph();
+    const BoardGraph& g = Graph();
     const int s = g.IndexOf(start);
     const int e = g.IndexOf(end);
     // The start walks when its entry holds a cell; any other cell when it is free and walkable.
     if (s == BoardGraph::kNone || !g.CellAt(s) || e == BoardGraph::kNone) return {};
     if (e == s) return {g.CellAt(s)};
     if (!g.Walkable(e)) return {};
-    g.Search(s, {e});
-    if (!g.Reached(e)) return {};
+    finder.Search(g, s, {e});
+    if (!finder.Reached(e)) return {};
     Path path;
-    for (int i : g.PathTo(e)) path.emplace_back(g.CellAt(i));
+    for (int i : finder.PathTo(e)) path.emplace_back(g.CellAt(i));
     return path;
 }
 
 std::pair<int, Board::Path> Board::GetPathToFirst(Int2 start, const std::vector<Int2>& ends) const {
-    BoardGraph& g = Graph();
+    const BoardGraph& g = Graph();
     const int s = g.IndexOf(start);
     if (s == BoardGraph::kNone || !g.CellAt(s)) return {-1, {}};
     std::vector<int> targets;
@@ -112,12 +112,12 @@ std::pair<int, Board::Path> Board::GetPathToFirst(Int2 start, const std::vector<
     for (int t : targets)
         if (t != BoardGraph::kNone) wanted.push_back(t);
     if (wanted.empty()) return {-1, {}};
-    g.Search(s, wanted);
+    finder.Search(g, s, wanted);
     for (size_t k = 0; k < targets.size(); ++k) {
         const int e = targets[k];
-        if (e == BoardGraph::kNone || !g.Reached(e)) continue;
+        if (e == BoardGraph::kNone || !finder.Reached(e)) continue;
         Path path;
-        for (int i : g.PathTo(e)) path.emplace_back(g.CellAt(i));
+        for (int i : finder.PathTo(e)) path.emplace_back(g.CellAt(i));
         return {static_cast<int>(k), std::move(path)};
     }
     return {-1, {}};
@@ -125,7 +125,7 @@ std::pair<int, Board::Path> Board::GetPathToFirst(Int2 start, const std::vector<
 
 bool Board::IsUnlockCharacter(const Character* character, const std::vector<Int2>& pathEnd) const {
     if (!character) return false;
-    BoardGraph& g = Graph();
+    const BoardGraph& g = Graph();
     auto freeAt = [&g](Int2 p) {
         const int i = g.IndexOf(p);
         if (i == BoardGraph::kNone) return BoardGraph::kNone;
@@ -145,9 +145,9 @@ bool Board::IsUnlockCharacter(const Character* character, const std::vector<Int2
         for (int e : ends)
             if (e == s || g.Walkable(e)) reachable.push_back(e);
         if (reachable.empty()) continue;
-        g.Search(s, reachable);
+        finder.Search(g, s, reachable);
         for (int e : reachable)
-            if (g.Reached(e)) return true;
+            if (finder.Reached(e)) return true;
     }
     return false;
 }

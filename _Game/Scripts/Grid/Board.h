@@ -7,6 +7,7 @@
 #include "_Game/Scripts/Grid/PosEnd.h"
 #include "_Game/Scripts/MoveDirection.h"
 #include "_Game/Scripts/OrderedMap.h"
+#include "_Game/Scripts/PathFinder.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Int2.h"
@@ -35,7 +36,8 @@ class SmallCell;
 /// order, which decides every "first".
 ///
 /// Queries answer exactly what a plain scan and a fresh walkable set per call would; they run on an
-/// index of the small cells built on first use after the cells were authored.
+/// index of the small cells built on first use after the cells were authored, and walks come from
+/// the path finder.
 class Board : public platform::Component {
 public:
     using CharacterList = std::vector<platform::Ref<GamePlay::Character>>;
@@ -109,8 +111,10 @@ public:
     static BigCell* GetBigCellDirection(const BigCellExit* exit);
     static platform::Int2 ToVector2Int(MoveDirection dir) { return ToVec(dir); }
 
+    /// The small cells as a graph, built on first use after the cells were authored.
+    const BoardGraph& Graph() const;
+
 private:
-    BoardGraph& Graph() const;
 
     OrderedMap<platform::Int2, platform::Ref<BigCell>> parentBigCell;
     OrderedMap<platform::Int2, platform::Ref<BigCell>> borderRails;
@@ -122,6 +126,7 @@ private:
     OrderedMap<platform::Int2, platform::Ref<BigCellExit>> bigCellExits;
     std::vector<platform::Ref<Scripts::Component::CheckPoint>> checkPoints;
     mutable BoardGraph graph;
+    mutable PathFinder finder;  // the single queries' search
 };
 
 }  // namespace Game::Scripts::Grid

@@ -1,7 +1,5 @@
 #include "_Game/Scripts/Grid/BoardGraph.h"
 
-#include <algorithm>
-
 #include "_Game/Scripts/Grid/BigCellExit.h"
 #include "_Game/Scripts/Grid/BigCellPortal.h"
 #include "_Game/Scripts/Grid/SmallCell.h"
@@ -36,11 +34,6 @@ void BoardGraph::Build(const OrderedMap<Int2, platform::Ref<SmallCell>>& cells) 
         const Int2 steps[4] = {{p.x + 1, p.y}, {p.x - 1, p.y}, {p.x, p.y + 1}, {p.x, p.y - 1}};
         for (int k = 0; k < 4; ++k) next_[i][static_cast<size_t>(k)] = IndexOf(steps[k]);
     }
-    came_.assign(pos_.size(), kNone);
-    seen_.assign(pos_.size(), 0);
-    target_.assign(pos_.size(), 0);
-    queue_.reserve(pos_.size());
-    stamp_ = 0;
     built_ = true;
 }
 
@@ -62,48 +55,6 @@ bool BoardGraph::Walkable(int i) const {
     if (neverWalk_[k]) return false;
     const SmallCell* cell = cells_[k].get();
     return cell && !cell->IsObstacle();
-}
-
-void BoardGraph::Search(int start, const std::vector<int>& targets) {
-    if (++stamp_ == 0) {
-        // The stamp wrapped: forget every old mark once.
-        std::fill(seen_.begin(), seen_.end(), 0);
-        std::fill(target_.begin(), target_.end(), 0);
-        stamp_ = 1;
-    }
-    size_t pending = 0;
-    for (int t : targets) {
-        const size_t k = static_cast<size_t>(t);
-        if (t != start && target_[k] != stamp_) {
-            target_[k] = stamp_;
-            ++pending;
-        }
-    }
-    const bool stopEarly = !targets.empty();
-    queue_.clear();
-    queue_.push_back(start);
-    seen_[static_cast<size_t>(start)] = stamp_;
-    came_[static_cast<size_t>(start)] = kNone;
-    if (stopEarly && pending == 0) return;
-    for (size_t head = 0; head < queue_.size(); ++head) {
-        const int c = queue_[head];
-        for (int n : next_[static_cast<size_t>(c)]) {
-            if (n == kNone) continue;
-            const size_t k = static_cast<size_t>(n);
-            if (seen_[k] == stamp_ || !Walkable(n)) continue;
-            seen_[k] = stamp_;
-            came_[k] = c;
-            queue_.push_back(n);
-            if (stopEarly && target_[k] == stamp_ && --pending == 0) return;
-        }
-    }
-}
-
-std::vector<int> BoardGraph::PathTo(int goal) const {
-    std::vector<int> out;
-    for (int c = goal; c != kNone; c = came_[static_cast<size_t>(c)]) out.push_back(c);
-    std::reverse(out.begin(), out.end());
-    return out;
 }
 
 }  // namespace Game::Scripts::Grid

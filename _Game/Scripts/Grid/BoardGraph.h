@@ -14,8 +14,7 @@ class SmallCell;
 
 /// A board's small cells as a dense graph, so the board's queries need no per-call sets: each cell
 /// an index, its four fine-grid neighbours in the path finder's order ((x+1, y), (x-1, y), (x, y+1),
-/// (x, y-1)), and which cells can never be walked (inside an exit or a portal). The breadth-first
-/// search expands cells in exactly the path finder's order, so its paths are the path finder's.
+/// (x, y-1)), and which cells can never be walked (inside an exit or a portal).
 class BoardGraph {
 public:
     static constexpr int kNone = -1;
@@ -33,16 +32,12 @@ public:
     platform::Int2 PositionAt(int i) const { return pos_[static_cast<size_t>(i)]; }
     /// The live cell at an index, or null.
     SmallCell* CellAt(int i) const;
+    const platform::Ref<SmallCell>& RefAt(int i) const { return cells_[static_cast<size_t>(i)]; }
     /// A live, free cell that is neither in an exit nor in a portal.
     bool Walkable(int i) const;
 
-    /// Breadth-first search from start over the walkable cells (start itself always counts).
-    /// Stops once every listed target has been reached (all of them when none are listed).
-    void Search(int start, const std::vector<int>& targets = {});
-    /// Reached by the last search (its start included).
-    bool Reached(int i) const { return seen_[static_cast<size_t>(i)] == stamp_; }
-    /// The cells from the last search's start to a reached cell.
-    std::vector<int> PathTo(int goal) const;
+    /// The neighbours of a cell in the fixed order, kNone where the board has no cell.
+    const std::array<int, 4>& Next(int i) const { return next_[static_cast<size_t>(i)]; }
 
 private:
     bool built_ = false;
@@ -52,12 +47,6 @@ private:
     std::vector<std::array<int, 4>> next_;
     std::unordered_map<platform::Int2, int> index_;
     std::unordered_map<uint64_t, int> cellIndex_;  // by instance id: ids are never reused
-    // Scratch of the last search; a stamp marks what it reached without clearing.
-    std::vector<int> came_;
-    std::vector<uint32_t> seen_;
-    std::vector<uint32_t> target_;
-    std::vector<int> queue_;
-    uint32_t stamp_ = 0;
 };
 
 }  // namespace Game::Scripts::Grid

@@ -65,8 +65,25 @@ void GridBase::RemoveRail(Int2 cell) {
         if (placedRailList[i].position != cell) continue;
         placedRailList.erase(placedRailList.begin() + static_cast<std::ptrdiff_t>(i));
         if (auto it = _railCount.find(cell); it != _railCount.end() && --it->second <= 0) _railCount.erase(it);
+        ShapeTrack(cell);
         return;
     }
+}
+
+int GridBase::TrackMask(Int2 cell) const {
+    // Bits in the rail's own axes (local x = grid x, local z = grid y): ahead, right, behind, left.
+    return (HasRail(cell + Int2::up()) ? 1 : 0) | (HasRail(cell + Int2::right()) ? 2 : 0) |
+           (HasRail(cell + Int2::down()) ? 4 : 0) | (HasRail(cell + Int2::left()) ? 8 : 0);
+}
+
+void GridBase::ShapeTrack(Int2 cell) {
+    // A rail's piece follows its neighbours, so the cell's and the four around it may change.
+    for (Int2 at : {cell, cell + Int2::up(), cell + Int2::right(), cell + Int2::down(), cell + Int2::left()})
+        for (const PlacedTile& entry : placedRailList)
+            if (entry.position == at)
+                if (platform::GameObject* rail = entry.tile.get())
+                    if (auto* renderer = rail->GetComponent<platform::MeshRenderer>())
+                        renderer->setArt("track", TrackMask(at));
 }
 
 void GridBase::AuthorGrid(const Settings& settings) {
@@ -101,6 +118,7 @@ void GridBase::AuthorRail(Int2 cell) {
     renderer->setMaterial(material);
     placedRailList.push_back({cell, platform::Ref<platform::GameObject>(rail)});
     ++_railCount[cell];
+    ShapeTrack(cell);
 }
 
 }  // namespace Game::Scripts

@@ -50,7 +50,10 @@ public:
     /// GetWorldCenterOfCell agree), and parents for rails and obstacles.
     void AuthorGrid(const Settings& settings);
     /// Appends a rail piece at the cell: a drawn object under the rail parent and its list entry.
+    /// Its track piece (the "track" art) follows the rails around it, as do theirs.
     void AuthorRail(platform::Int2 cell);
+    /// The cell's rail neighbours as the track art reads them: 1 up (+y), 2 right, 4 down, 8 left.
+    int TrackMask(platform::Int2 cell) const;
 
 protected:
     platform::Ref<platform::Transform> parentObstacles;
@@ -59,6 +62,8 @@ protected:
     bool _isRail = false;
 
 private:
+    void ShapeTrack(platform::Int2 cell);
+
     // Entries per cell: every car step and free-cell test asks HasRail, so it must not scan the list.
     std::unordered_map<platform::Int2, int> _railCount;
 };

@@ -156,8 +156,7 @@ TEST_F(GameConfigTest, ShippedConfigurationLoadsCleanly) {
     EXPECT_FLOAT_EQ(c.MoveSpeed, 10.0f);
     EXPECT_FLOAT_EQ(c.RotateSpeed, 920.0f);
     EXPECT_FLOAT_EQ(c.MoveSpeedCharacter, 10.0f);
-    // Each band's feature is the one the level after it brings: portals at 6, portal trains at 7,
-    // ice at 8.
+    // Each band's feature is the one the level after it brings (the level content test checks it).
     const std::vector<FeatureType> order{FeatureType::PortalPassenger, FeatureType::PortalTrain,
                                          FeatureType::IcePassenger, FeatureType::HiddenPassenger,
                                          FeatureType::IceTrain};

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "_Game/Scripts/Data/DataColor.h"
@@ -12,6 +14,7 @@
 #include "_Game/Scripts/Train.h"
 #include "_Game/Scripts/TrainHead.h"
 #include "_Varno/AssetsFixture.h"
+#include "_Varno/DataScripts/GameConfig.h"
 #include "platform/core/World.h"
 
 namespace Game::Scripts::Data {
@@ -130,11 +133,60 @@ namespace {
 TEST_F(DataLevelsTest, TheShippedLevelsAllLoadCleanly) {
     UseShippedAssets();
     DataLevels& list = DataLevels::Instance();
-    EXPECT_EQ(list.TotalLevel(), 8);
+    EXPECT_EQ(list.TotalLevel(), 32);
     EXPECT_EQ(Errors(), 0);
     EXPECT_EQ(Warnings(), 0);
     for (int i = 0; i < list.TotalLevel(); ++i)
         EXPECT_EQ(list.levels[i].name(), "levels/level-" + std::to_string(i + 1));
+}
+
+using Varno::DataScripts::FeatureType;
+
+/// The features a level's board uses.
+std::set<FeatureType> FeaturesOf(const LevelDef& def) {
+    std::set<FeatureType> used;
+    for (const auto& board : def.boards) {
+        for (const auto& cell : board.cells) {
+            if (cell.kind == BoardDef::Kind::Ice) used.insert(FeatureType::IcePassenger);
+            if (cell.kind == BoardDef::Kind::Portal) used.insert(FeatureType::PortalPassenger);
+        }
+        for (const auto& p : board.passengers)
+            if (p.hidden) used.insert(FeatureType::HiddenPassenger);
+    }
+    for (const auto& t : def.trains)
+        if (t.countUnlock > 0) used.insert(FeatureType::IceTrain);
+    if (!def.portalTrains.empty()) used.insert(FeatureType::PortalTrain);
+    return used;
+}
+
+// Each feature's unlock popup opens the first level that uses it, and every level from there to
+// the next popup uses it too; every feature of the list gets its popup within the shipped levels.
+TEST_F(DataLevelsTest, EachFeatureFirstComesInTheLevelWhoseUnlockPopupPresentsIt) {
+    UseShippedAssets();
+    Varno::DataScripts::GameConfig::Unload();
+    const auto& config = Varno::DataScripts::GameConfig::Instance();
+    DataLevels& list = DataLevels::Instance();
+    const int total = list.TotalLevel();
+    std::vector<std::pair<int, FeatureType>> popups;  // level, feature presented
+    for (int level = 2; level <= total; ++level)
+        if (const auto* f = config.CheckFeatureUnlocked(level - 1, level)) popups.emplace_back(level, f->featureType);
+    ASSERT_EQ(popups.size(), config.FeatureInfos.size());
+    for (size_t i = 0; i < popups.size(); ++i) {
+        const auto [first, feature] = popups[i];
+        const int end = i + 1 < popups.size() ? popups[i + 1].first : total + 1;
+        EXPECT_EQ(feature, config.FeatureInfos[i].featureType);
+        for (int level = 1; level <= total; ++level) {
+            SCOPED_TRACE("feature " + std::to_string(static_cast<int>(feature)) + ", level " + std::to_string(level));
+            const bool uses = FeaturesOf(list.levels[level - 1].def()).count(feature) > 0;
+            if (level < first) {
+                EXPECT_FALSE(uses) << "before its popup";
+            } else if (level < end) {
+                EXPECT_TRUE(uses) << "in its own band";
+            }
+        }
+    }
+    DataLevels::Unload();
+    Varno::DataScripts::GameConfig::Unload();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "_Game/Scripts/Data/LevelTemplate.h"
 #include "_Game/Scripts/Grid/BigCell.h"
 #include "_Game/Scripts/Grid/BoardController.h"
+#include "_Game/Scripts/Grid/ExitRoutes.h"
 #include "_Game/Scripts/Grid/SmallCell.h"
 #include "_Game/Scripts/Grid/PlainBoard.h"
 
@@ -71,8 +72,9 @@ Data::LevelDef RandomLevel(std::mt19937& rng) {
 
 class BoardQueriesTest : public testing::BoardFixture {
 protected:
-    /// Every query of the board against its plain form.
-    void Compare(const Board& b, std::mt19937& rng, const std::string& where) {
+    /// Every query of the board against its plain form; routes: one for each rail cell with end
+    /// cells, in the board's order, kept from earlier questions.
+    void Compare(const Board& b, std::mt19937& rng, const std::string& where, std::vector<ExitRoutes>& routes) {
         std::vector<Int2> keys;
         for (const auto& [p, cell] : b.CellsBoard()) {
             keys.push_back(p);
@@ -85,16 +87,20 @@ protected:
             ASSERT_EQ(Positions(b, b.GetPath(s, e)), testing::PlainBoard::GetPath(b, s, e))
                 << where << " path " << s.ToString() << " to " << e.ToString();
         }
-        for (const auto& [rail, pe] : b.SmallCellNeighborsRails2())
+        size_t k = 0;
+        for (const auto& [rail, pe] : b.SmallCellNeighborsRails2()) {
+            ExitRoutes& kept = routes.at(k++);
             for (const auto& [color, list] : b.Characters())
                 for (const auto& ref : list) {
                     const Character& c = *ref;
                     ASSERT_EQ(b.IsUnlockCharacter(&c, pe.posEnds), testing::PlainBoard::IsUnlockCharacter(b, c, pe.posEnds))
                         << where << " passenger " << c.Position().ToString();
-                    ASSERT_EQ(Positions(b, c.GetPath(pe.posEnds, pe.posExit)),
-                              testing::PlainBoard::Route(c, pe.posEnds, pe.posExit))
+                    const auto plain = testing::PlainBoard::Route(c, pe.posEnds, pe.posExit);
+                    ASSERT_EQ(Positions(b, c.GetPath(pe.posEnds, pe.posExit)), plain)
                         << where << " route of " << c.Position().ToString();
+                    ASSERT_EQ(Positions(b, c.GetPath(kept)), plain) << where << " kept route of " << c.Position().ToString();
                 }
+        }
     }
 };
 
@@ -107,14 +113,19 @@ TEST_F(BoardQueriesTest, FastQueriesAnswerWhatThePlainOnesDoOnRandomBoards) {
         ASSERT_NE(instance, nullptr);
         Board& b = *instance->Board()->Boards().at(0);
         const std::string where = "board " + std::to_string(i);
-        Compare(b, rng, where);
-        // Passengers leaving their cells change what is free: ask again.
+        std::vector<ExitRoutes> kept;
+        for (const auto& [rail, pe] : b.SmallCellNeighborsRails2()) kept.emplace_back(&b, pe);
+        Compare(b, rng, where, kept);
+        // Passengers leaving their cells change what is free: ask again, the kept routes told of it.
         std::vector<Character*> leaving;
         for (const auto& [color, list] : b.Characters())
             for (const auto& ref : list)
                 if (std::bernoulli_distribution(0.3)(rng)) leaving.push_back(ref.get());
-        for (Character* c : leaving) c->PrepareMove();
-        Compare(b, rng, where + " after some left");
+        for (Character* c : leaving) {
+            c->PrepareMove();
+            for (ExitRoutes& r : kept) r.Free(c->CellCharacter());
+        }
+        Compare(b, rng, where + " after some left", kept);
         for (const auto& [rail, pe] : b.SmallCellNeighborsRails2())
             for (const auto& [color, list] : b.Characters())
                 for (const auto& ref : list) routes += !ref->GetPath(pe.posEnds, pe.posExit).empty();

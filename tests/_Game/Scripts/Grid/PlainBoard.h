@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -10,12 +11,11 @@
 #include "_Game/Scripts/Grid/BigCellPortal.h"
 #include "_Game/Scripts/Grid/Board.h"
 #include "_Game/Scripts/Grid/SmallCell.h"
-#include "_Game/Scripts/PathFinder.h"
 
 namespace Game::testing {
 
 /// The board's queries written the plain way: a scan of the cells for a position, and a fresh
-/// walkable set and a path-finder search for every path. The board's own queries must answer
+/// walkable set and a search of its own for every path. The board's own queries must answer
 /// exactly the same; tests and benchmarks compare them.
 struct PlainBoard {
     using Board = Scripts::Grid::Board;
@@ -40,7 +40,28 @@ struct PlainBoard {
             if (p == start || (!cell->IsObstacle() && !gate)) walkable.insert(p);
         }
         if (!walkable.count(end)) return {};
-        return Scripts::PathFinder::FindPath(walkable, start, end);
+        return FindPath(walkable, start, end);
+    }
+
+    /// Breadth-first from start to goal over a set of cells, neighbours (x+1, y), (x-1, y), (x, y+1),
+    /// (x, y-1), each cell keeping the first that reached it.
+    static std::vector<Int2> FindPath(const std::unordered_set<Int2>& walkable, Int2 start, Int2 goal) {
+        if (start == goal) return {start};
+        if (!walkable.count(start) || !walkable.count(goal)) return {};
+        std::deque<Int2> queue{start};
+        std::unordered_map<Int2, Int2> came{{start, start}};
+        while (!queue.empty()) {
+            const Int2 c = queue.front();
+            queue.pop_front();
+            if (c == goal) {
+                std::vector<Int2> out{goal};
+                for (Int2 p = goal; p != start; p = came.at(p)) out.insert(out.begin(), came.at(p));
+                return out;
+            }
+            for (Int2 n : {Int2{c.x + 1, c.y}, Int2{c.x - 1, c.y}, Int2{c.x, c.y + 1}, Int2{c.x, c.y - 1}})
+                if (walkable.count(n) && came.emplace(n, c).second) queue.push_back(n);
+        }
+        return {};
     }
 
     static bool IsUnlockCharacter(const Board& board, const Character& c, const std::vector<Int2>& pathEnd) {

@@ -6,6 +6,7 @@
 #include "_Game/Scripts/Grid/BigCell.h"
 #include "_Game/Scripts/RuleController/GridChildren.h"
 #include "platform/ExpectVec.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace Game::Scripts::RuleController {
 namespace {
@@ -83,6 +84,35 @@ TEST_F(GridGlobalTest, RailsRepeatAtACellAndGoLastFirst) {
     level().RemoveRail(cell);  // nothing left: nothing happens
     EXPECT_TRUE(rails.empty());
     EXPECT_FALSE(level().HasRail({1, 0}));
+}
+
+TEST_F(GridGlobalTest, EachRailShowsTheTrackPieceOfItsRailNeighbours) {
+    // The track art reads a mask of the rail's neighbours: 1 up, 2 right, 4 down, 8 left.
+    Build({"..#..",   // y 3
+           ".###.",   // y 2
+           "..#.#",   // y 1
+           "..###"});  // y 0
+    auto mask = [this](Int2 cell) {
+        for (const auto& rail : level().PlacedRailList())
+            if (rail.position == cell)
+                if (auto* r = rail.tile.get()->GetComponent<platform::MeshRenderer>()) {
+                    EXPECT_EQ(r->art().name, "track");
+                    return r->art().variant;
+                }
+        ADD_FAILURE() << "no rail at " << cell.ToString();
+        return -1;
+    };
+    struct Case {
+        Int2 cell;
+        int mask;
+    };
+    const Case built[] = {{{2, 3}, 4}, {{1, 2}, 2}, {{2, 2}, 15}, {{3, 2}, 8}, {{2, 1}, 5},
+                          {{4, 1}, 4}, {{2, 0}, 3}, {{3, 0}, 10}, {{4, 0}, 9}};
+    for (const Case& c : built) EXPECT_EQ(mask(c.cell), c.mask) << c.cell.ToString();
+    // Without the crossing its four arms lose that neighbour; the rail object itself stays.
+    level().RemoveRail({2, 2});
+    const Case after[] = {{{2, 3}, 0}, {{1, 2}, 0}, {{3, 2}, 0}, {{2, 1}, 4}, {{2, 0}, 3}};
+    for (const Case& c : after) EXPECT_EQ(mask(c.cell), c.mask) << c.cell.ToString();
 }
 
 TEST_F(GridGlobalTest, GetCellFindsTheFirstPlacedTileCarryingACell) {
