@@ -300,7 +300,8 @@ int LevelOfFile(const std::string& file, std::string& error) {
     }
     auto read = Game::Scripts::Data::LevelFile::Parse(*document, path.stem().string(), file);
     if (!read.def) {
-        error = read.errors.empty() ? file + ": is not a level" : read.errors.front();
+        error = read.errors.empty() ? file + ": is not a level" : "";
+        for (const std::string& e : read.errors) error += (error.empty() ? "" : "\n") + e;
         return 0;
     }
     Game::Scripts::Data::DataLevels own;
