@@ -1,6 +1,7 @@
 #include "AppOptions.h"
 
 #include <charconv>
+#include <filesystem>
 
 namespace {
 
@@ -73,6 +74,12 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             if (!named(o.dataDir, "a folder")) return std::nullopt;
         } else if (a == "--assets") {
             if (!named(o.assetsDir, "a folder")) return std::nullopt;
+            // A folder that is not there would play a level of nothing.
+            std::error_code ec;
+            if (!std::filesystem::is_directory(o.assetsDir, ec)) {
+                error = "--assets names " + o.assetsDir + ", which is not a folder";
+                return std::nullopt;
+            }
         } else if (a == "--log-file") {
             if (!named(o.logFile, "a file")) return std::nullopt;
         } else if (a == "--window") {

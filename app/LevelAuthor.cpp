@@ -282,11 +282,12 @@ bool WriteFile(const std::string& path, const std::string& text) {
 int LevelOfFile(const std::string& file, std::string& error) {
     std::error_code ec;
     const fs::path path = fs::weakly_canonical(file, ec);
-    auto& list = Game::Scripts::Data::DataLevels::Instance();
-    for (int i = 0; i < list.TotalLevel(); ++i) {
-        const std::string name = list.levels[static_cast<size_t>(i)].name();
-        if (fs::weakly_canonical(platform::Resources::PathOf(name, "json"), ec) == path) return i + 1;
-    }
+    // Numbered by entry, as a scripted play numbers them.
+    const auto& entries = Game::Scripts::Data::DataLevels::Instance().entries;
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].level >= 0 &&
+            fs::weakly_canonical(platform::Resources::PathOf(entries[i].name, "json"), ec) == path)
+            return static_cast<int>(i) + 1;
     std::ifstream in(file);
     if (!in) {
         error = file + ": cannot be read";

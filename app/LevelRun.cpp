@@ -11,16 +11,14 @@ std::unique_ptr<LevelRun> LevelRun::Start(int level, uint64_t seed, int maxFrame
     platform::Random::InitState(seed);
     platform::KeyValueStore::SetCurrent(platform::KeyValueStore::OpenInMemory());
     Varno::Data::DataManager::ResetInstance();
-    const int total = Game::Scripts::Data::DataLevels::Instance().TotalLevel();
-    if (level < 1 || level > total) {
-        error = "there is no level " + std::to_string(level) + ": the level list has " +
-                std::to_string(total) + (total == 1 ? " level" : " levels");
-        return nullptr;
-    }
+    // `level` is the level-th entry of the list as written; the game, which skips the entries left
+    // out, numbers it by its place among those that loaded.
+    const int place = Game::Scripts::Data::DataLevels::Instance().PlaceOfEntry(level, error);
+    if (place < 0) return nullptr;
     std::unique_ptr<LevelRun> run(new LevelRun(level, maxFrames));
     auto& user = Varno::Data::DataManager::Instance().UserData();
     user.CurrentLoop = 0;
-    user.SetCurrentLevel(level);
+    user.SetCurrentLevel(place + 1);
     Game::Scripts::Controller::GamePlayScene::Register(run->world_.scenes());
     run->world_.scenes().LoadScene(Game::Scripts::Controller::GamePlayScene::kName);
     run->player_.Step();  // the level starts

@@ -12,7 +12,7 @@
 /// start from.
 class LevelRun {
 public:
-    /// Null, with `error` saying why, when the list has no level `level` (from 1).
+    /// Null, with `error` saying why, when the list has no entry `level` (from 1) or it was left out.
     static std::unique_ptr<LevelRun> Start(int level, uint64_t seed, int maxFrames, std::string& error);
 
     int level() const { return level_; }

@@ -24,6 +24,14 @@ bool Number(const std::string& text, float& out) {
     return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
 }
 
+// A pointer goes from a cell through world and screen points (floats) back to a cell (an int):
+// far past the screen or the largest map the way back would not fit an int.
+constexpr int kMaxCell = 1000;
+constexpr float kMaxPixels = 100000;
+/// The longest wait in seconds: its frames fit an int.
+constexpr int kMaxWaitSeconds = 35791394;
+const std::string kCellRange = std::to_string(-kMaxCell) + " to " + std::to_string(kMaxCell);
+
 /// Reads "cell X Y", "screen X Y" or "button NAME" from words[1..]; an error text when they are not that.
 std::string ReadPlace(const std::vector<std::string>& words, PlayAction& a) {
     const std::string& verb = words[0];
@@ -37,16 +45,18 @@ std::string ReadPlace(const std::vector<std::string>& words, PlayAction& a) {
     if (words.size() != 4) return usage;
     if (words[1] == "cell") {
         int x = 0, y = 0;
-        if (!Whole(words[2], x) || !Whole(words[3], y)) return "a cell is two whole numbers, not \"" + words[2] +
-                                                               " " + words[3] + "\"";
+        if (!Whole(words[2], x) || !Whole(words[3], y) || std::abs(x) > kMaxCell || std::abs(y) > kMaxCell)
+            return "a cell is two whole numbers from " + kCellRange + ", not \"" + words[2] + " " + words[3] + "\"";
         a.where = PlayAction::Where::Cell;
         a.x = static_cast<float>(x);
         a.y = static_cast<float>(y);
         return {};
     }
     if (words[1] == "screen") {
-        if (!Number(words[2], a.x) || !Number(words[3], a.y))
-            return "a screen point is two numbers of pixels, not \"" + words[2] + " " + words[3] + "\"";
+        if (!Number(words[2], a.x) || !Number(words[3], a.y) || std::abs(a.x) > kMaxPixels ||
+            std::abs(a.y) > kMaxPixels)
+            return "a screen point is two numbers of pixels from -100000 to 100000, not \"" + words[2] + " " +
+                   words[3] + "\"";
         a.where = PlayAction::Where::Screen;
         return {};
     }
@@ -95,11 +105,15 @@ std::optional<PlayScript> PlayScript::Parse(std::string_view text, const std::st
             } else if (!amount.empty() && amount.back() == 's') {
                 amount.pop_back();
                 a.kind = PlayAction::Kind::WaitSeconds;
-                if (!Number(amount, a.seconds) || a.seconds < 0) problem = "wait takes seconds like 1.5s";
+                // Counted in frames, which must fit an int.
+                const float frames = Number(amount, a.seconds) ? std::ceil(a.seconds * 60.0f - 1e-3f) : -1;
+                if (a.seconds < 0 || frames < 0) problem = "wait takes seconds like 1.5s";
+                else if (frames >= 2147483648.0f) problem = "wait takes at most " + std::to_string(kMaxWaitSeconds) + "s";
+                else a.frames = static_cast<int>(frames);
             } else {
                 a.kind = PlayAction::Kind::WaitFrames;
                 if (!Whole(amount, a.frames) || a.frames < 0)
-                    problem = "wait takes a whole number of frames (30), seconds (1.5s) or idle";
+                    problem = "wait takes a whole number of frames (30, at most 2147483647), seconds (1.5s) or idle";
             }
         } else {
             problem = "unknown action \"" + verb + "\"; a line is press, move, release or wait";

@@ -16,6 +16,7 @@ struct PlayAction {
     Kind kind = Kind::WaitFrames;
     Where where = Where::Pointer;
     float x = 0, y = 0;
+    /// Frames to wait (for `wait Ns` too: the seconds' frames, rounded up).
     int frames = 0;
     float seconds = 0;
     /// The button, scene or object named.

@@ -1,6 +1,5 @@
 #include "ScriptPlayer.h"
 
-#include <cmath>
 
 #include "AppWatch.h"
 #include "PlayScript.h"
@@ -208,13 +207,9 @@ bool ScriptPlayer::Perform(const PlayScript& script, const std::string& file, bo
                 }
                 break;
             case PlayAction::Kind::WaitFrames:
-            case PlayAction::Kind::WaitSeconds: {
-                const int frames = a.kind == PlayAction::Kind::WaitFrames
-                                       ? a.frames
-                                       : static_cast<int>(std::ceil(a.seconds * 60.0f - 1e-3f));
-                for (int i = 0; i < frames && running; ++i) running = Step();
+            case PlayAction::Kind::WaitSeconds:
+                for (int i = 0; i < a.frames && running; ++i) running = Step();
                 break;
-            }
             case PlayAction::Kind::WaitForScene:
             case PlayAction::Kind::WaitForObject: {
                 const bool scene = a.kind == PlayAction::Kind::WaitForScene;

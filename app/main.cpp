@@ -5,7 +5,6 @@
 #include "AppOptions.h"
 #include "ScriptedPlay.h"
 #include "_Game/Scripts/Controller/GamePlayScene.h"
-#include "_Varno/Controller/AppScenes.h"
 #include "_Varno/Data/DataManager.h"
 #include "com.quillmarsh.gridsystem/samples/SampleScenes.h"
 #include "platform/core/World.h"
@@ -47,7 +46,7 @@ int main(int argc, char** argv) {
     Varno::Data::DataManager::Instance();
 
     // The app opens in the publisher SDK's scene, which leads on to the loading screen.
-    Varno::Controller::AppScenes::Register(world.scenes(), &Game::Scripts::Controller::GamePlayScene::Build);
+    Game::Scripts::Controller::GamePlayScene::RegisterApp(world.scenes());
     QM::GridSystem::Samples::SampleScenes::Register(world.scenes());
     if (!options->scene.empty() && world.scenes().GetBuildIndex(options->scene) < 0) {
         std::fprintf(stderr, "train-puzzle: no scene named \"%s\"\n", options->scene.c_str());

@@ -1,20 +1,31 @@
 # Each tests/fuzz/<Name>Fuzz.cpp defines LLVMFuzzerTestOneInput over one kind of reader. Every build
 # replays the committed corpus tests/fuzz/corpus/<Name> through it as the ctest test fuzz.<Name>,
 # linked with a small replay main; with TRAINPUZZLE_FUZZ (clang) it is also the libFuzzer program
-# <Name>_fuzz, for longer runs.
+# <Name>_fuzz, for longer runs. A target links the engine's readers (varno, platform), or what
+# TRAINPUZZLE_FUZZ_LIBS_<Name> names.
+set(TRAINPUZZLE_FUZZ_LIBS_Level game)
+set(TRAINPUZZLE_FUZZ_LIBS_PlayScript playscript)
 function(trainpuzzle_fuzz_targets)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/*Fuzz.cpp)
   foreach(src ${srcs})
     get_filename_component(name ${src} NAME_WE)
     string(REGEX REPLACE "Fuzz$" "" name ${name})
+    set(libs varno platform)
+    if(DEFINED TRAINPUZZLE_FUZZ_LIBS_${name})
+      set(libs ${TRAINPUZZLE_FUZZ_LIBS_${name}})
+    endif()
+    set(programs ${name}_replay)
     add_executable(${name}_replay ${src} ${CMAKE_SOURCE_DIR}/tests/fuzz/ReplayMain.cpp)
-    target_link_libraries(${name}_replay PRIVATE varno platform)
     add_test(NAME fuzz.${name} COMMAND ${name}_replay ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus/${name})
     if(TRAINPUZZLE_FUZZ)
       add_executable(${name}_fuzz ${src})
-      target_link_libraries(${name}_fuzz PRIVATE varno platform)
       target_compile_options(${name}_fuzz PRIVATE -fsanitize=fuzzer)
       target_link_options(${name}_fuzz PRIVATE -fsanitize=fuzzer)
+      list(APPEND programs ${name}_fuzz)
     endif()
+    foreach(program ${programs})
+      target_link_libraries(${program} PRIVATE ${libs})
+      target_compile_definitions(${program} PRIVATE TRAINPUZZLE_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets")
+    endforeach()
   endforeach()
 endfunction()

@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(g++ clang-14 libclang-rt-14-dev cmake ninja-build pkg-config nlohmann-json3-dev libsqlite3-dev sqlite3
       libgtest-dev libgmock-dev libbenchmark-dev libboost-graph-dev
-      libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev librsvg2-dev libcairo2-dev zlib1g-dev libcurl4-openssl-dev locales ca-certificates fonts-dejavu-core)
+      libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev librsvg2-dev libcairo2-dev zlib1g-dev libcurl4-openssl-dev libicu-dev locales ca-certificates fonts-dejavu-core)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,22 +3,10 @@
 #include "_Varno/Controller/MusicController.h"
 #include "_Varno/Data/DataManager.h"
 #include "_Varno/DataScripts/GameConfig.h"
-#include "_Varno/DataScripts/GameData.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 
 namespace Varno::Controller {
-namespace {
-
-/// How many levels are authored: the entries of the level list.
-int32_t TotalLevel() {
-    const auto& levels = DataScripts::GameData::Instance().Levels;
-    if (!levels || !levels->is_object()) return 0;
-    auto it = levels->find("levels");
-    return it != levels->end() && it->is_array() ? static_cast<int32_t>(it->size()) : 0;
-}
-
-}  // namespace
 
 void GameController::OnAwake() {
     platform::World& world = platform::World::Get();
@@ -39,7 +27,7 @@ void GameController::Start() {
     data.ChangeUserData([&user = data.UserData()] {
         if (!user.IsFirstTimePlaying()) {
             user.SetIsFirstTimePlaying(true);
-            user.CurrentLevelMax = TotalLevel();
+            user.CurrentLevelMax = levelTotal_ ? levelTotal_() : 0;
         }
         // The shown balance starts equal to the real one.
         user.SetCoinFake(user.Coin());

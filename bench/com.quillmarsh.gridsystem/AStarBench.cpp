@@ -32,14 +32,14 @@ using namespace QM::GridSystem::Pathfinding;
 constexpr int kSide = 256;
 constexpr int kStraight = 10, kDiagonal = 14;
 
-/// Counts the cells the search closes (it asks for the neighbours of each once).
+/// Counts the cells the search closes (it asks for the steps from each once).
 class CountingSearch : public RectGridPathfinding<Ref<GameObject>> {
 public:
     using RectGridPathfinding::RectGridPathfinding;
     mutable long expansions = 0;
-    std::vector<Int2> GetNeighbors(Int2 pos) const override {
+    void AppendSteps(Int2 pos, const PathfindingCullingMask* mask, std::vector<Step>& out) const override {
         ++expansions;
-        return RectGridPathfinding::GetNeighbors(pos);
+        RectGridPathfinding::AppendSteps(pos, mask, out);
     }
 };
 

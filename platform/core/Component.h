@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/core/ComponentCast.h"
 #include "platform/core/EngineObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -24,6 +25,11 @@ public:
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     bool awoken() const { return awoken_; }
+    /// This component as a T (a base class or an interface it has), or null.
+    template <class T>
+    T* As() {
+        return ComponentCast::As<T>(this, typeId_);
+    }
     bool started() const { return started_; }
 
     /// Starts a routine hosted by this component; it runs at once up to its first wait.
@@ -36,9 +42,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() { flags_ |= kNoUpdate; }
-    virtual void LateUpdate() { flags_ |= kNoLateUpdate; }
-    virtual void FixedUpdate() { flags_ |= kNoFixedUpdate; }
+    virtual void Update() { LeaveList(kNoUpdate); }
+    virtual void LateUpdate() { LeaveList(kNoLateUpdate); }
+    virtual void FixedUpdate() { LeaveList(kNoFixedUpdate); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     /// Editor validation: no editor here, so builders and loaders call it where references are filled.
@@ -60,8 +66,14 @@ private:
 
     // Set by the base hook bodies: a component that does not override a per-frame hook leaves the list.
     static constexpr uint8_t kNoUpdate = 1, kNoLateUpdate = 2, kNoFixedUpdate = 4;
+    void LeaveList(uint8_t flag) {
+        flags_ |= flag;
+        emptyHookRan_ = true;
+    }
+    inline static bool emptyHookRan_ = false;  // the world prunes its lists when set
 
     GameObject* owner_ = nullptr;
+    uint32_t typeId_ = 0;  // ComponentCast's id of the component's own class
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -69,6 +81,7 @@ private:
     bool destroyQueued_ = false;
     bool destroying_ = false;
     bool needsOnDisable_ = false;  // OnEnable ran and OnDisable has not yet
+    bool ownerActive_ = false;     // the owner's activeInHierarchy, kept by the owner
     uint8_t flags_ = 0;
 };
 

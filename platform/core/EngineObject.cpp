@@ -29,6 +29,7 @@ EngineObject::~EngineObject() {
     if (++s.generation == 0) s.generation = 1;
     r.free.push_back(handle_.index);
     --r.live;
+    ++r.freed;
 }
 
 size_t EngineObject::LiveCount() { return registry().live; }

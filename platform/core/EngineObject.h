@@ -37,6 +37,9 @@ public:
     }
     /// Number of live engine objects (for leak checks in tests).
     static size_t LiveCount();
+    /// Moves on whenever an engine object is freed: pointers taken while it stays the same are
+    /// still good.
+    static uint64_t FreedCount() { return registry().freed; }
 
 private:
     struct Slot {
@@ -47,6 +50,7 @@ private:
         std::vector<Slot> slots{Slot{}};  // index 0 is never handed out
         std::vector<uint32_t> free;
         size_t live = 0;
+        uint64_t freed = 0;
         uint64_t nextId = 1;
     };
     static Registry& registry() {

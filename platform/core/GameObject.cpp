@@ -13,6 +13,7 @@ GameObject::GameObject(std::string name)
     : name_(std::move(name)), transform_([this]() -> Transform& {
           components_.push_back(std::make_unique<Transform>());
           components_.back()->owner_ = this;
+          components_.back()->typeId_ = ComponentCast::IdOf<Transform>();
           return static_cast<Transform&>(*components_.back());
       }()) {}
 
@@ -82,9 +83,15 @@ void GameObject::RunDeactivation() {
     if (self) World::Get().NotifyDeactivated(*this);
 }
 
+void GameObject::SetActiveInHierarchy(bool active) {
+    activeInHierarchy_ = active;
+    for (auto& c : components_) c->ownerActive_ = active;
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
+    c.ownerActive_ = activeInHierarchy_;
     components_.push_back(std::move(component));
     if (activeInHierarchy_) c.RunEnableHooks();
 }
@@ -103,7 +110,7 @@ void GameObject::RefreshActivation() {
         if (!o) continue;
         bool should = o->ComputeActiveInHierarchy();
         if (should == o->activeInHierarchy_) continue;
-        o->activeInHierarchy_ = should;
+        o->SetActiveInHierarchy(should);
         if (should) {
             std::vector<Ref<Component>> comps(o->components_.begin(), o->components_.end());
             for (auto& c : comps) {
@@ -133,7 +140,7 @@ void GameObject::Destroy(GameObject* object) {
 
 void GameObject::Destroy(Component* component) {
     if (!component || component->destroyQueued_ || component->destroying_) return;
-    if (dynamic_cast<Transform*>(component)) {
+    if (component->As<Transform>()) {
         Log::Error("A transform cannot be removed from its object");
         return;
     }
@@ -153,7 +160,7 @@ void GameObject::DestroyImmediate(GameObject* object) {
     for (auto& r : subtree) {
         GameObject* o = r.get();
         if (!o || !o->activeInHierarchy_) continue;
-        o->activeInHierarchy_ = false;
+        o->SetActiveInHierarchy(false);
         o->RunDeactivation();
     }
     // Children hear of their end before their parents.
@@ -173,7 +180,7 @@ void GameObject::DestroyImmediate(GameObject* object) {
 
 void GameObject::DestroyImmediate(Component* component) {
     if (!component || component->destroying_) return;
-    if (dynamic_cast<Transform*>(component)) {
+    if (component->As<Transform>()) {
         Log::Error("A transform cannot be removed from its object");
         return;
     }

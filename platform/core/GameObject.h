@@ -44,6 +44,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* c = owned.get();
+        owned->typeId_ = ComponentCast::IdOf<T>();
         Attach(std::move(owned));
         return c;
     }
@@ -51,14 +52,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = c->template As<T>()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = c->template As<T>()) out.push_back(t);
         return out;
     }
     /// On this object or its nearest ancestor that has one.
@@ -128,7 +129,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = c->template As<T>()) out.push_back(t);
         for (auto& child : children_) child->CollectInChildren<T>(out, includeInactive);
     }
     static std::vector<GameObject*> AllRoots();
@@ -143,6 +144,8 @@ private:
     void SetSceneRecursive(Scene* scene);
     /// Leaves the active hierarchy: the disable hooks of its components, then the world hears of it.
     void RunDeactivation();
+    /// Sets activeInHierarchy, and tells the components (per-frame passes read it from them).
+    void SetActiveInHierarchy(bool active);
 
     std::string name_;
     std::string tag_ = "Untagged";

@@ -77,10 +77,10 @@ void World::RunStartPass() {
         c->startQueued_ = false;
         if (c->started_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
-        Ref<Component> ref(c);
-        updateList_.push_back(ref);
-        lateList_.push_back(ref);
-        fixedList_.push_back(ref);
+        const Hook hook{c, c->handle()};
+        updateList_.push_back(hook);
+        lateList_.push_back(hook);
+        fixedList_.push_back(hook);
         c->Start();
     }
     startQueue_.clear();
@@ -96,13 +96,35 @@ void World::ForEachSystem(Fn&& fn) {
 }
 
 template <class Fn>
-void World::ForEachStarted(std::vector<Ref<Component>>& list, uint8_t skipFlag, Fn&& fn) {
-    // Components started during the pass join next frame.
-    size_t n = list.size();
+void World::ForEachStarted(std::vector<Hook>& list, uint8_t skipFlag, Fn&& fn) {
+    PruneHooks();
+    // Every pointer is good until a hook frees something; from then on each is looked up by its
+    // handle. Components started during the pass join next frame.
+    const uint64_t freed = EngineObject::FreedCount();
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = list[i].get();
-        if (c && !(c->flags_ & skipFlag) && c->enabled_ && c->owner_->activeInHierarchy()) fn(*c);
+        Component* c = list[i].component;
+        if (EngineObject::FreedCount() != freed &&
+            !(c = static_cast<Component*>(EngineObject::Resolve(list[i].handle))))
+            continue;
+        if (!(c->flags_ & skipFlag) && c->enabled_ && c->ownerActive_) fn(*c);
     }
+}
+
+void World::PruneHooks() {
+    const uint64_t freed = EngineObject::FreedCount();
+    if (freed == hooksPrunedAt_ && !Component::emptyHookRan_) return;
+    hooksPrunedAt_ = freed;
+    Component::emptyHookRan_ = false;
+    auto prune = [](std::vector<Hook>& list, uint8_t flag) {
+        std::erase_if(list, [flag](const Hook& h) {
+            auto* c = static_cast<Component*>(EngineObject::Resolve(h.handle));
+            return !c || (c->flags_ & flag);
+        });
+    };
+    prune(updateList_, Component::kNoUpdate);
+    prune(lateList_, Component::kNoLateUpdate);
+    prune(fixedList_, Component::kNoFixedUpdate);
 }
 
 void World::Step(float realDelta) {
@@ -179,16 +201,6 @@ void World::FlushDestroys() {
         for (auto& o : objects)
             if (o) GameObject::DestroyImmediate(o.get());
     }
-    // Drop the dead, and those whose hook turned out to be the empty base one.
-    auto prune = [](std::vector<Ref<Component>>& list, uint8_t flag) {
-        std::erase_if(list, [flag](const Ref<Component>& r) {
-            Component* c = r.get();
-            return !c || (c->flags_ & flag);
-        });
-    };
-    prune(updateList_, Component::kNoUpdate);
-    prune(lateList_, Component::kNoLateUpdate);
-    prune(fixedList_, Component::kNoFixedUpdate);
 }
 
 void World::NotifyDeactivated(GameObject& o) {

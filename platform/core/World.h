@@ -115,8 +115,16 @@ private:
     static constexpr size_t kMaxSystems = 32;
     template <class Fn>
     void ForEachSystem(Fn&& fn);
+    /// A component in a per-frame list: the pointer is used while nothing was freed, the handle after.
+    struct Hook {
+        Component* component;
+        Handle handle;
+    };
     template <class Fn>
-    void ForEachStarted(std::vector<Ref<Component>>& list, uint8_t skipFlag, Fn&& fn);
+    void ForEachStarted(std::vector<Hook>& list, uint8_t skipFlag, Fn&& fn);
+    /// Drops the freed, and those whose hook turned out to be the empty base one; only when
+    /// something was freed or an empty hook ran since the last time.
+    void PruneHooks();
     void FlushDestroys();
     void Broadcast(const std::function<void(Component&)>& fn);
 
@@ -127,7 +135,8 @@ private:
 
     std::vector<Ref<Component>> startQueue_;
     // Per-frame hook lists, in start order; a component leaves a list once its hook proves empty.
-    std::vector<Ref<Component>> updateList_, lateList_, fixedList_;
+    std::vector<Hook> updateList_, lateList_, fixedList_;
+    uint64_t hooksPrunedAt_ = 0;  // EngineObject::FreedCount() at the last prune
     std::vector<Ref<GameObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
 

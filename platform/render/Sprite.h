@@ -18,6 +18,13 @@ struct Sprite {
     std::string texture = {};
     /// For sprites drawn in the world: pixels per world unit.
     float pixelsPerUnit = kDefaultPixelsPerUnit;
+    /// The edges a sliced image keeps at their own size (the rest stretches), in the picture's
+    /// pixels from each side.
+    struct Border {
+        float left = 0, bottom = 0, right = 0, top = 0;
+        bool empty() const { return left <= 0 && bottom <= 0 && right <= 0 && top <= 0; }
+    };
+    Border border = {};
 
     /// A shared sprite; a negative size is taken as zero, with a warning naming the sprite.
     static std::shared_ptr<Sprite> Create(std::string name, Vec2 nativeSize, std::string texture = {});

@@ -5,6 +5,7 @@
 
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "platform/sdl/ParticlePainter.h"
 #include "platform/sdl/UIPainter.h"
 #include "platform/sdl/WorldPainter.h"
 #include "platform/ui/Canvas.h"
@@ -36,7 +37,10 @@ void FramePainter::Draw(int width, int height) {
     SDL_RenderClear(r);
 
     ctx_.Begin(width, height);
-    for (const Camera* c : cameras) WorldPainter::Draw(ctx_, *c);
+    for (const Camera* c : cameras) {
+        WorldPainter::Draw(ctx_, *c);
+        ParticlePainter::DrawWorld(ctx_, *c);
+    }
 
     if (auto* updater = world.findSystem<CanvasUpdater>()) {
         auto canvases = updater->canvases();

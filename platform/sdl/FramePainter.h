@@ -8,8 +8,9 @@ namespace platform {
 
 /// Draws whole frames of the current world into an SDL renderer (a window's or an offscreen one):
 /// the cameras in depth order (the first one's background clears the frame; black without a
-/// camera), then the root canvases, camera canvases below overlays, each set by sort order and then
-/// in the order they came. While it lives, UI texts take their layout sizes from its font.
+/// camera), each followed by the particles it sees, then the root canvases, camera canvases below
+/// overlays, each set by sort order and then in the order they came. While it lives, UI texts take
+/// their layout sizes from its font.
 class FramePainter {
 public:
     explicit FramePainter(SDL_Renderer* renderer);

@@ -112,4 +112,63 @@ std::vector<RichTextRuns::Line> RichTextRuns::Parse(std::string_view s, Color co
     return lines;
 }
 
+std::vector<RichTextRuns::Line> RichTextRuns::Wrap(const Line& line, float width, const Measure& measure) {
+    if (width <= 0) return {line};
+    // The line as pieces of one run each, all spaces or none.
+    struct Piece {
+        size_t run;
+        std::string_view text;
+        bool space;
+    };
+    std::vector<Piece> pieces;
+    for (size_t r = 0; r < line.size(); ++r) {
+        std::string_view t = line[r].text;
+        for (size_t i = 0; i < t.size();) {
+            const bool space = t[i] == ' ';
+            size_t j = i;
+            while (j < t.size() && (t[j] == ' ') == space) ++j;
+            pieces.push_back({r, t.substr(i, j - i), space});
+            i = j;
+        }
+    }
+    std::vector<Line> out(1);
+    size_t lastRun = line.size();  // the run the output line's last run came from
+    float used = 0;
+    auto append = [&](const Piece& p) {
+        if (lastRun == p.run && !out.back().empty()) {
+            out.back().back().text += p.text;
+            return;
+        }
+        Run run = line[p.run];
+        run.text = p.text;
+        out.back().push_back(std::move(run));
+        lastRun = p.run;
+    };
+    auto widthOf = [&](size_t from, size_t to) {
+        float w = 0;
+        for (size_t k = from; k < to; ++k) w += measure(line[pieces[k].run], pieces[k].text);
+        return w;
+    };
+    for (size_t i = 0; i < pieces.size();) {
+        // The spaces before a word, then the word (its pieces may come from several runs).
+        const size_t spaces = i;
+        while (i < pieces.size() && pieces[i].space) ++i;
+        const size_t word = i;
+        while (i < pieces.size() && !pieces[i].space) ++i;
+        const float spaceWidth = widthOf(spaces, word), wordWidth = widthOf(word, i);
+        size_t from = spaces;
+        if (used > 0 && word < i && used + spaceWidth + wordWidth > width) {
+            out.emplace_back();
+            lastRun = line.size();
+            used = 0;
+            from = word;
+        } else {
+            used += spaceWidth;
+        }
+        used += wordWidth;
+        for (size_t k = from; k < i; ++k) append(pieces[k]);
+    }
+    return out;
+}
+
 }  // namespace platform

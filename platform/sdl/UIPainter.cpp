@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/sdl/NineSlice.h"
 #include "platform/sdl/PaintContext.h"
+#include "platform/sdl/ParticlePainter.h"
 #include "platform/sdl/RichTextRuns.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -43,21 +46,31 @@ ScreenRect OnScreen(const RectTransform& rt, const Camera* camera) {
     return r;
 }
 
-struct Box {
-    float minX, minY, maxX, maxY;
-};
+/// A rectangle's own axes on screen, so what is laid in it turns with it: x from its left edge and
+/// y from its bottom edge, in screen pixels.
+struct Frame {
+    Vec2 origin, ex{1, 0}, ey{0, 1};
+    float w = 0, h = 0;
+    bool upright = true;
 
-/// The screen box around a rectangle (texts are drawn upright in it).
-Box BoxOf(const ScreenRect& r) {
-    Box b{r.c[0].x, r.c[0].y, r.c[0].x, r.c[0].y};
-    for (Vec2 p : r.c) {
-        b.minX = std::min(b.minX, p.x);
-        b.maxX = std::max(b.maxX, p.x);
-        b.minY = std::min(b.minY, p.y);
-        b.maxY = std::max(b.maxY, p.y);
+    explicit Frame(const ScreenRect& r) : origin(r.c[0]), w(r.width()), h(r.height()) {
+        if (w > 0) ex = (r.c[3] - r.c[0]) / w;
+        if (h > 0) ey = (r.c[1] - r.c[0]) / h;
+        constexpr float e = 1e-4f;
+        upright = std::fabs(ex.y) < e && std::fabs(ey.x) < e && ex.x > 0 && ey.y > 0;
     }
-    return b;
-}
+    /// The quad of a width × height picture whose bottom-left is at (x, y); on whole pixels when
+    /// upright, so texts stay crisp.
+    void Quad(float x, float y, float width, float height, Vec2 (&out)[4]) const {
+        Vec2 p = origin + ex * x + ey * y;
+        if (upright) p = {std::round(p.x), std::round(p.y)};
+        const Vec2 right = ex * width, up = ey * height;
+        out[0] = p;
+        out[1] = p + up;
+        out[2] = p + up + right;
+        out[3] = p + right;
+    }
+};
 
 Color Faded(Color c, float alpha) { return c.WithAlpha(c.a * alpha); }
 
@@ -85,6 +98,8 @@ void UIPainter::DrawObject(PaintContext& ctx, GameObject& object, const Camera* 
                 DrawRichText(ctx, *rich, camera, alpha);
             else if (auto* text = dynamic_cast<TextBase*>(c))
                 DrawText(ctx, *text, camera, alpha);
+            else if (auto* particles = dynamic_cast<ParticleSystem*>(c))
+                ParticlePainter::DrawUI(ctx, *particles, camera, alpha);
         }
         for (auto& owned : object.components()) {
             if (!owned->enabled()) continue;
@@ -123,6 +138,20 @@ void UIPainter::DrawImage(PaintContext& ctx, Image& image, const Camera* camera,
     }
     auto at = [&](float u, float v) { return r.At(u0 + (u1 - u0) * u, v0 + (v1 - v0) * v); };
 
+    const auto& sprite = image.sprite();
+    if (image.type() == Image::Type::Sliced && texture && sprite && !sprite->border.empty() &&
+        sprite->nativeSize.x > 0 && sprite->nativeSize.y > 0) {
+        // Borders are the picture's pixels, one canvas unit each.
+        float units = image.rectTransform().rect().width;
+        float scale = units > 0 ? r.width() / units : 1;
+        const Sprite::Border& b = sprite->border;
+        Vec2 corners[4] = {at(0, 0), at(0, 1), at(1, 1), at(1, 0)};
+        auto patches = NineSlice::Cut(corners, {b.left * scale, b.bottom * scale, b.right * scale, b.top * scale},
+                                      {b.left / sprite->nativeSize.x, b.bottom / sprite->nativeSize.y,
+                                       b.right / sprite->nativeSize.x, b.top / sprite->nativeSize.y});
+        for (const auto& p : patches) ctx.Polygon(p.corners, color, texture, p.uvs);
+        return;
+    }
     float fill = image.fillAmount();
     if (image.type() != Image::Type::Filled || fill >= 1) {
         Vec2 quad[4] = {at(0, 0), at(0, 1), at(1, 1), at(1, 0)};
@@ -181,24 +210,23 @@ void UIPainter::DrawText(PaintContext& ctx, TextBase& text, const Camera* camera
     int wrap = static_cast<int>(std::floor(r.width()));
     auto tex = ctx.Text(visible, px, wrap > 0 ? wrap : 0, FontLibrary::AlignOf(left, right));
     if (!tex.texture) return;
-    // Upright in the rectangle's screen box; rotation is not followed.
-    Box b = BoxOf(r);
-    float minX = b.minX, maxX = b.maxX, minY = b.minY, maxY = b.maxY;
+    // Placed in the rectangle's own axes, so a turned text turns with it.
+    Frame f(r);
     float w = static_cast<float>(tex.width), h = static_cast<float>(tex.height);
-    float x0 = left ? minX : right ? maxX - w : (minX + maxX - w) * 0.5f;
-    float y0 = upper ? maxY - h : lower ? minY : (minY + maxY - h) * 0.5f;
-    x0 = std::round(x0);
-    y0 = std::round(y0);
-    Vec2 quad[4] = {{x0, y0}, {x0, y0 + h}, {x0 + w, y0 + h}, {x0 + w, y0}};
+    float x = left ? 0 : right ? f.w - w : (f.w - w) * 0.5f;
+    float y = upper ? f.h - h : lower ? 0 : (f.h - h) * 0.5f;
+    Vec2 quad[4];
+    f.Quad(x, y, w, h, quad);
     ctx.Quad(quad, Faded(text.color(), alpha), &tex);
 }
 
 void UIPainter::DrawRichText(PaintContext& ctx, RichText& text, const Camera* camera, float alpha) {
     RectTransform& rt = text.rectTransform();
     ScreenRect r = OnScreen(rt, camera);
+    Frame f(r);
     float units = rt.rect().width;
-    float scale = units > 0 ? r.width() / units : 1;
-    auto lines = RichTextRuns::Parse(text.text(), text.color(), text.fontSize());
+    float scale = units > 0 ? f.w / units : 1;
+    auto pixels = [scale](float size) { return static_cast<int>(std::lround(size * scale)); };
     struct Placed {
         PaintContext::Texture tex;
         Color color;
@@ -208,12 +236,10 @@ void UIPainter::DrawRichText(PaintContext& ctx, RichText& text, const Camera* ca
         std::vector<Placed> runs;
         float width = 0, ascent = 0, height = 0;
     };
-    std::vector<Laid> laid;
-    float blockHeight = 0;
-    for (const auto& line : lines) {
+    auto lay = [&](const RichTextRuns::Line& line) {
         Laid l;
         for (const auto& run : line) {
-            int px = static_cast<int>(std::lround(run.size * scale));
+            int px = pixels(run.size);
             if (px < 1) continue;
             auto tex = ctx.Text(run.text, px, 0, FontLibrary::Align::Left, run.bold, run.italic);
             if (!tex.texture) continue;
@@ -223,22 +249,37 @@ void UIPainter::DrawRichText(PaintContext& ctx, RichText& text, const Camera* ca
             l.ascent = std::max(l.ascent, ascent);
             l.height = std::max(l.height, static_cast<float>(ctx.fonts().LineSkip(px, run.bold)));
         }
-        if (l.runs.empty()) l.height = static_cast<float>(ctx.fonts().LineSkip(static_cast<int>(std::lround(text.fontSize() * scale))));
+        if (l.runs.empty()) l.height = static_cast<float>(ctx.fonts().LineSkip(pixels(text.fontSize())));
+        return l;
+    };
+    // Lines wider than the rectangle break at words, as a plain text's do.
+    auto measure = [&](const RichTextRuns::Run& run, std::string_view s) {
+        return ctx.fonts().Measure(s, static_cast<float>(pixels(run.size)), run.bold).x;
+    };
+    std::vector<Laid> laid;
+    float blockHeight = 0;
+    for (const auto& line : RichTextRuns::Parse(text.text(), text.color(), text.fontSize())) {
+        Laid l = lay(line);
+        if (l.width > f.w && f.w >= 1) {
+            for (const auto& part : RichTextRuns::Wrap(line, f.w, measure)) {
+                laid.push_back(lay(part));
+                blockHeight += laid.back().height;
+            }
+            continue;
+        }
         blockHeight += l.height;
         laid.push_back(std::move(l));
     }
     auto [left, right, upper, lower] = SidesOf(text.alignment());
-    Box box = BoxOf(r);
-    float top = upper ? box.maxY : lower ? box.minY + blockHeight : (box.minY + box.maxY + blockHeight) * 0.5f;
-    top = std::round(top);
+    float top = upper ? f.h : lower ? blockHeight : (f.h + blockHeight) * 0.5f;
     for (const Laid& l : laid) {
-        float x = left ? box.minX : right ? box.maxX - l.width : (box.minX + box.maxX - l.width) * 0.5f;
-        x = std::round(x);
+        float x = left ? 0 : right ? f.w - l.width : (f.w - l.width) * 0.5f;
         for (const Placed& p : l.runs) {
             // Runs of different sizes share the line's baseline.
-            float y1 = top - (l.ascent - p.ascent), y0 = y1 - static_cast<float>(p.tex.height);
+            float y1 = top - (l.ascent - p.ascent), h = static_cast<float>(p.tex.height);
             float w = static_cast<float>(p.tex.width);
-            Vec2 quad[4] = {{x, y0}, {x, y1}, {x + w, y1}, {x + w, y0}};
+            Vec2 quad[4];
+            f.Quad(x, y1 - h, w, h, quad);
             ctx.Quad(quad, Faded(p.color, alpha), &p.tex);
             x += w;
         }
@@ -259,7 +300,9 @@ void UIPainter::DrawSlider(PaintContext& ctx, Slider& slider, const Camera* came
     // A track across the middle third, the fill over it up to the value, the handle at the value.
     float lo = 1.0f / 3, hi = 2.0f / 3;
     auto pt = [&](float along, float across) { return horizontal ? r.At(along, across) : r.At(across, along); };
-    if (!slider.gameObject().GetComponent<UIElement>()) {
+    // The track, unless the object shows a background of its own (a clear one only takes presses).
+    const UIElement* background = slider.gameObject().GetComponent<UIElement>();
+    if (!background || background->color().a <= 0) {
         Vec2 track[4] = {pt(0, lo), pt(0, hi), pt(1, hi), pt(1, lo)};
         ctx.Polygon(track, Faded(kSliderTrack, alpha * dim));
     }

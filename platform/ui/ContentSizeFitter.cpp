@@ -13,7 +13,7 @@ namespace {
 bool PreferredOf(const GameObject& o, RectTransform::Axis axis, float& out) {
     bool any = false;
     for (auto& c : o.components()) {
-        auto* e = dynamic_cast<ILayoutElement*>(c.get());
+        auto* e = c->As<ILayoutElement>();
         if (!e || !c->enabled()) continue;
         float v = axis == RectTransform::Axis::Horizontal ? e->preferredWidth() : e->preferredHeight();
         out = any ? std::max(out, v) : v;

@@ -16,8 +16,8 @@ namespace platform {
 namespace {
 
 bool IsHandler(Component* c) {
-    return dynamic_cast<IPointerDownHandler*>(c) || dynamic_cast<IPointerUpHandler*>(c) ||
-           dynamic_cast<IPointerClickHandler*>(c) || dynamic_cast<IDragHandler*>(c);
+    return c->As<IPointerDownHandler>() || c->As<IPointerUpHandler>() || c->As<IPointerClickHandler>() ||
+           c->As<IDragHandler>();
 }
 
 GameObject* HandlerObject(GameObject* from) {
@@ -34,10 +34,10 @@ void Send(GameObject* target, Fn&& fn) {
     if (!target) return;
     std::vector<Ref<Component>> comps;
     for (auto& c : target->components())
-        if (dynamic_cast<I*>(c.get())) comps.emplace_back(c.get());
+        if (c->template As<I>()) comps.emplace_back(c.get());
     for (auto& r : comps) {
         Component* c = r.get();
-        if (c && c->isActiveAndEnabled()) fn(*dynamic_cast<I*>(c));
+        if (c && c->isActiveAndEnabled()) fn(*c->template As<I>());
     }
 }
 
@@ -52,7 +52,7 @@ struct Candidate {
 void Collect(GameObject& o, Canvas& canvas, int canvasIndex, Vec2 point, int& drawIndex, std::vector<Candidate>& out) {
     if (!o.activeInHierarchy()) return;
     for (auto& c : o.components()) {
-        auto* e = dynamic_cast<UIElement*>(c.get());
+        auto* e = c->As<UIElement>();
         if (!e) continue;
         int index = drawIndex++;
         if (!e->raycastTarget() || !e->isActiveAndEnabled()) continue;

@@ -11,9 +11,9 @@
 #include "ScriptedPlay.h"
 #include "_Game/Scripts/Controller/GamePlayScene.h"
 #include "_Game/Scripts/Data/DataLevels.h"
-#include "_Varno/Controller/AppScenes.h"
 #include "_Varno/Data/DataManager.h"
 #include "_Varno/DataScripts/GameConfig.h"
+#include "_Varno/DataScripts/GameData.h"
 #include "platform/core/World.h"
 #include "platform/io/KeyValueStore.h"
 #include "platform/io/Resources.h"
@@ -51,7 +51,7 @@ protected:
                                  : (fs::path(TRAINPUZZLE_ASSETS_DIR) / ".." / "tests" / "levels" / script).string();
         platform::World world;
         Varno::Data::DataManager::Instance();
-        Varno::Controller::AppScenes::Register(world.scenes(), &Game::Scripts::Controller::GamePlayScene::Build);
+        Game::Scripts::Controller::GamePlayScene::RegisterApp(world.scenes());
         std::string out, error;
         EXPECT_EQ(ScriptedPlay::RunApp(options, world, out, error), 0) << error;
         return out.empty() ? nlohmann::json() : nlohmann::json::parse(out);
@@ -83,10 +83,25 @@ TEST_F(AppFlowTest, AScriptWaitingForWhatNeverComesIsAnErrorNamingItsLine) {
     options.script = script.string();
     platform::World world;
     Varno::Data::DataManager::Instance();
-    Varno::Controller::AppScenes::Register(world.scenes(), &Game::Scripts::Controller::GamePlayScene::Build);
+    Game::Scripts::Controller::GamePlayScene::RegisterApp(world.scenes());
     std::string out, error;
     EXPECT_EQ(ScriptedPlay::RunApp(options, world, out, error), 1);
     EXPECT_EQ(error, script.string() + ":3: waited a minute for \"BtnNextLevel\"; it never came");
+}
+
+// The first start counts the levels the game plays: those of the list that loaded.
+TEST_F(AppFlowTest, TheFirstStartCountsTheLevelsThatLoaded) {
+    const fs::path root = fs::temp_directory_path() / "train-puzzle-total-assets";
+    fs::remove_all(root);
+    fs::copy(TRAINPUZZLE_ASSETS_DIR, root, fs::copy_options::recursive);
+    std::ofstream(root / "levels" / "Levels.json") << R"({ "levels": ["levels/level-1", "levels/missing", "levels/level-2"] })";
+    platform::Resources::SetRoot(root.string());
+    Varno::DataScripts::GameData::Unload();
+    const auto dump = Run("", 30);
+    EXPECT_EQ(dump["userData"]["CurrentLevelMax"], 2);
+    EXPECT_EQ(Game::Scripts::Data::DataLevels::Instance().TotalLevel(), 2);
+    Varno::DataScripts::GameData::Unload();  // read afresh from the shipped assets by the next test
+    fs::remove_all(root);
 }
 
 // The shipped game: app-flow.script plays level 1 with the moves of level-1.script (keep them alike).

@@ -2,12 +2,14 @@
 
 #include "AppOptions.h"
 
+#include <string>
+
 namespace {
 
 TEST(AppOptionsTest, ParsesEveryOption) {
     std::string error;
     auto o = AppOptions::Parse({"--headless", "--frames", "90", "--seed", "42", "--data-dir", "/tmp/d",
-                                "--assets", "/tmp/a", "--log-file", "/tmp/l.log", "--level", "3", "--script",
+                                "--assets", TRAINPUZZLE_ASSETS_DIR, "--log-file", "/tmp/l.log", "--level", "3", "--script",
                                 "t.script", "--until-idle"},
                                error);
     ASSERT_TRUE(o) << error;
@@ -16,7 +18,7 @@ TEST(AppOptionsTest, ParsesEveryOption) {
     EXPECT_TRUE(o->seedGiven);
     EXPECT_EQ(o->seed, 42u);
     EXPECT_EQ(o->dataDir, "/tmp/d");
-    EXPECT_EQ(o->assetsDir, "/tmp/a");
+    EXPECT_EQ(o->assetsDir, TRAINPUZZLE_ASSETS_DIR);
     EXPECT_EQ(o->logFile, "/tmp/l.log");
     EXPECT_EQ(o->level, 3);
     EXPECT_EQ(o->script, "t.script");
@@ -53,6 +55,8 @@ TEST(AppOptionsTest, RefusesBadArgumentsNamingThem) {
         {{"--screenshot"}, "--screenshot"},
         {{"--data-dir", ""}, "--data-dir"},
         {{"--assets", ""}, "--assets"},
+        {{"--assets", "/nonexistent/train-puzzle-assets"}, "--assets names /nonexistent/train-puzzle-assets, which is not a folder"},
+        {{"--assets", TRAINPUZZLE_ASSETS_DIR "/GameData.json"}, "which is not a folder"},
         {{"--log-file", ""}, "--log-file"},
         {{"--screenshot", ""}, "--screenshot"},
         {{"--script", ""}, "--script"},

@@ -126,7 +126,7 @@ TEST(LevelScripts, ABadLineOrALevelThatDoesNotExistIsAnError) {
     options.script = bad.string();
     std::string out, error;
     EXPECT_EQ(ScriptedPlay::Run(options, out, error), 1);
-    EXPECT_EQ(error, bad.string() + ":3: a cell is two whole numbers, not \"one 2\"");
+    EXPECT_EQ(error, bad.string() + ":3: a cell is two whole numbers from -1000 to 1000, not \"one 2\"");
     fs::remove(bad);
 
     options.script.clear();
@@ -156,6 +156,52 @@ TEST(LevelScripts, TheFrameBoundStopsTheRunAndAnEmptyScriptJustStarts) {
     EXPECT_EQ(dump["trains"][1]["cells"], nlohmann::json::parse("[[6,0],[5,0]]"));
 }
 
+/// Reads the authored tables afresh from `root` (the shipped assets when empty).
+void UseAssets(const std::string& root) {
+    platform::Resources::SetRoot(root);
+    Game::Scripts::Data::DataLevels::Unload();
+    Game::Scripts::Data::DataColor::Unload();
+    Varno::DataScripts::GameData::Unload();
+}
+
+// --level N plays the N-th entry of Levels.json, as written; an entry left out is an error naming
+// its file and why, whatever the entries around it.
+TEST(LevelScripts, TheLevelNumberNamesTheEntryOfTheListEvenAfterOneThatWasLeftOut) {
+    AppOptions options;
+    options.level = 3;
+    std::string shipped, error;
+    ASSERT_EQ(ScriptedPlay::Run(options, shipped, error), 0) << error;
+
+    const fs::path root = fs::temp_directory_path() / "train-puzzle-entry-assets";
+    fs::remove_all(root);
+    fs::copy(TRAINPUZZLE_ASSETS_DIR, root, fs::copy_options::recursive);
+    std::ofstream(root / "levels" / "Levels.json")
+        << R"({ "levels": ["levels/level-1", "levels/missing", "levels/level-3", 4] })";
+    UseAssets(root.string());
+    std::string out;
+    ASSERT_EQ(ScriptedPlay::Run(options, out, error), 0) << error;
+    // Level 3's trains and boards, where the list that closed up would have played nothing or level 4.
+    const auto dump = nlohmann::json::parse(out), expected = nlohmann::json::parse(shipped);
+    EXPECT_EQ(dump["level"], 3);
+    EXPECT_EQ(dump["trains"], expected["trains"]);
+    EXPECT_EQ(dump["boards"], expected["boards"]);
+
+    options.level = 2;
+    EXPECT_EQ(ScriptedPlay::Run(options, out, error), 1);
+    EXPECT_EQ(error, "level 2 (levels/missing) was left out of the level list: " + (root / "levels" / "missing.json").string() +
+                         ": the level file is missing");
+    options.level = 4;
+    EXPECT_EQ(ScriptedPlay::Run(options, out, error), 1);
+    EXPECT_EQ(error, "level 4 was left out of the level list: GameData \"Levels\": field \"levels[3]\" must be a "
+                     "level name; it is left out");
+    options.level = 5;
+    EXPECT_EQ(ScriptedPlay::Run(options, out, error), 1);
+    EXPECT_EQ(error, "there is no level 5: the level list has 4 levels");
+
+    UseAssets("");
+    fs::remove_all(root);
+}
+
 // A level of its own, in an assets folder of its own: a hidden passenger, an ice cell, a train
 // that cannot reach anybody.
 TEST(LevelScripts, TheDumpShowsWaitingPassengersHiddenOnesMarkedAndTheIceCounters) {
@@ -168,10 +214,7 @@ TEST(LevelScripts, TheDumpShowsWaitingPassengersHiddenOnesMarkedAndTheIceCounter
     std::ofstream(root / "levels" / "only.json") << R"({ "ConfigTime": 1, "map": [ "# *", "= A" ],
         "trains": [ { "id": "A", "color": "Red", "facing": "Up", "configCountBody": 1, "countUnlock": 2 } ],
         "boards": [ { "smallCells": 1, "ice": [ { "cell": [1, 1], "count": 3 } ], "passengers": [ "bG" ] } ] })";
-    platform::Resources::SetRoot(root.string());
-    Game::Scripts::Data::DataLevels::Unload();
-    Game::Scripts::Data::DataColor::Unload();
-    Varno::DataScripts::GameData::Unload();
+    UseAssets(root.string());
 
     AppOptions options;
     options.level = 1;
@@ -188,10 +231,7 @@ TEST(LevelScripts, TheDumpShowsWaitingPassengersHiddenOnesMarkedAndTheIceCounter
     EXPECT_EQ(train["seats"], 0);
     EXPECT_EQ(train["ice"], 2);
 
-    platform::Resources::SetRoot("");
-    Game::Scripts::Data::DataLevels::Unload();
-    Game::Scripts::Data::DataColor::Unload();
-    Varno::DataScripts::GameData::Unload();
+    UseAssets("");
     fs::remove_all(root);
 }
 

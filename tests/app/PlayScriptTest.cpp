@@ -43,6 +43,7 @@ TEST(PlayScript, ActionsCommentsAndBlankLines) {
     PlayAction seconds;
     seconds.kind = Kind::WaitSeconds;
     seconds.seconds = 1.5f;
+    seconds.frames = 90;
     seconds.line = 9;
     PlayAction none;
     none.kind = Kind::WaitFrames;
@@ -93,10 +94,17 @@ TEST(PlayScript, ABadLineIsNamedByFileAndLine) {
              Case{"wait for scene", "b.script:2: wait for needs"},
              Case{"wait for a b", "b.script:2: wait for needs"},
              Case{"press cell 1", "b.script:2: press needs"},
-             Case{"move cell 1.5 2", "b.script:2: a cell is two whole numbers, not \"1.5 2\""},
-             Case{"move screen x 2", "b.script:2: a screen point is two numbers of pixels, not \"x 2\""},
+             Case{"move cell 1.5 2", "b.script:2: a cell is two whole numbers from -1000 to 1000, not \"1.5 2\""},
+             Case{"move screen x 2",
+                  "b.script:2: a screen point is two numbers of pixels from -100000 to 100000, not \"x 2\""},
+             // Numbers past what a frame count or a cell holds on its way through the game.
+             Case{"press cell 2147483647 0", "b.script:2: a cell is two whole numbers from -1000 to 1000"},
+             Case{"press cell 0 -1001", "b.script:2: a cell is two whole numbers from -1000 to 1000"},
+             Case{"press screen 1e38 0", "b.script:2: a screen point is two numbers of pixels from -100000"},
+             Case{"wait 40000000s", "b.script:2: wait takes at most 35791394s"},
+             Case{"wait 2147483648", "b.script:2: wait takes a whole number of frames (30, at most 2147483647)"},
              Case{"release cell 1 1 1", "b.script:2: release needs"},
-             Case{"wait", "b.script:2: wait takes a whole number of frames (30), seconds (1.5s) or idle"},
+             Case{"wait", "b.script:2: wait takes a whole number of frames (30, at most 2147483647), seconds (1.5s) or idle"},
              Case{"wait -3", "b.script:2: wait takes a whole number"},
              Case{"wait 2.5", "b.script:2: wait takes a whole number"},
              Case{"wait -1s", "b.script:2: wait takes seconds like 1.5s"},
@@ -107,6 +115,19 @@ TEST(PlayScript, ABadLineIsNamedByFileAndLine) {
         EXPECT_FALSE(PlayScript::Parse(std::string("wait 1\n") + c.line + "\nwait 1\n", "b.script", error));
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
     }
+}
+
+TEST(PlayScript, TheLargestNumbersAreTakenAsWritten) {
+    std::string error;
+    auto s = PlayScript::Parse("press cell -1000 1000\nmove screen 100000 -100000\nwait 2147483647\nwait 35791394s\n",
+                               "c.script", error);
+    ASSERT_TRUE(s) << error;
+    ASSERT_EQ(s->actions.size(), 4u);
+    EXPECT_EQ(s->actions[0].x, -1000);
+    EXPECT_EQ(s->actions[0].y, 1000);
+    EXPECT_EQ(s->actions[1].x, 100000);
+    EXPECT_EQ(s->actions[2].frames, 2147483647);
+    EXPECT_GT(s->actions[3].frames, 2147483000);
 }
 
 TEST(PlayScript, AFileThatCannotBeReadIsNamed) {

@@ -3,10 +3,12 @@
 #include "_Game/Scripts/Controller/GamePlayController.h"
 #include "_Game/Scripts/Controller/GamePlayUI.h"
 #include "_Game/Scripts/Controller/InputController.h"
+#include "_Game/Scripts/Data/DataLevels.h"
 #include "_Game/Scripts/Data/SpriteAssets.h"
 #include "_Game/TutorialGame/PointTutorial.h"
 #include "_Game/TutorialGame/TutorialPlay.h"
 #include "_Varno/Controller/AppScenes.h"
+#include "_Varno/Controller/GameController.h"
 #include "_Varno/Utilities/Camera Fit/CameraFit.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -23,6 +25,11 @@ namespace Game::Scripts::Controller {
 using namespace platform;
 
 void GamePlayScene::Register(SceneManager& scenes) { scenes.RegisterScene(kName, &Build); }
+
+void GamePlayScene::RegisterApp(SceneManager& scenes) {
+    Varno::Controller::GameController::SetLevelTotal([] { return Data::DataLevels::Instance().TotalLevel(); });
+    Varno::Controller::AppScenes::Register(scenes, &Build);
+}
 
 void GamePlayScene::Build(Scene&) {
     // A run that starts here (a scripted play, a test) has no app controllers yet.
@@ -56,6 +63,11 @@ void GamePlayScene::Build(Scene&) {
     fx->playOnAwake = false;
     fx->setLoop(false);
     fx->setDuration(2);
+    fx->startColor = Color::FromBytes(255, 196, 40);
+    fx->maxParticles = 60;
+    fx->startSpeed = 8;
+    fx->startSize = 0.6f;
+    fx->startLifetime = 1.6f;
 
     // The HUD before the controller: its timer and body counter start listening before the level
     // start raises the first values (the full time, 0 of the limit).

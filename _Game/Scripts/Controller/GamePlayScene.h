@@ -19,6 +19,9 @@ public:
 
     /// Adds the scene to the build order.
     static void Register(platform::SceneManager& scenes);
+    /// The app's scenes with this one as its play scene; the app counts the levels of the game's
+    /// list that loaded, the total the game plays by.
+    static void RegisterApp(platform::SceneManager& scenes);
     static void Build(platform::Scene& scene);
 };
 

@@ -328,6 +328,11 @@ Popup::PopupWin* GamePlayUI::BuildPopupWin(Transform& parent, Transform* coinTar
     particle->setLoop(false);
     particle->setDuration(1.5f);
     particle->startColor = Color::FromBytes(255, 214, 80);
+    particle->maxParticles = 40;
+    particle->startSpeed = 700;
+    particle->startSize = 40;
+    particle->startLifetime = 1.2f;
+    particle->gravity = 900;
     win->particle = particle;
 
     // Progress toward the next feature: its icon, a bar and "n/m".

@@ -1,8 +1,10 @@
 #include "_Game/Scripts/Data/DataColor.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
+#include "_Game/Scripts/Data/LevelLimits.h"
 #include "_Varno/DataScripts/AssetReader.h"
 #include "_Varno/DataScripts/GameData.h"
 #include "_Varno/Utilities/VPath.h"
@@ -79,9 +81,16 @@ void ReadTrains(DS::AssetReader& r, std::map<ColorType, TrainDef>& out) {
         t.Read("configCountBody", def.configCountBody);
         t.Read("seats", def.seatsPerBody);
         t.Read("countUnlock", def.countUnlock);
-        if (def.configCountBody < 0) def.configCountBody = 0;
-        if (def.seatsPerBody < 1) def.seatsPerBody = 1;
-        if (def.countUnlock < 0) def.countUnlock = 0;
+        // The ranges of a level's trains (LevelLimits): a portal's trains are built from these.
+        auto bounded = [&](const char* field, int32_t& v, int32_t min, int32_t max) {
+            if (v >= min && v <= max) return;
+            v = std::clamp(v, min, max);
+            t.Error(field, "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
+                               "; it is taken as " + std::to_string(v));
+        };
+        bounded("configCountBody", def.configCountBody, 1, LevelLimits::kMaxBodies);
+        bounded("seats", def.seatsPerBody, 1, LevelLimits::kMaxSeats);
+        bounded("countUnlock", def.countUnlock, 0, LevelLimits::kMaxCount);
         t.WarnUnknownFields();
         out[*color] = def;
     }

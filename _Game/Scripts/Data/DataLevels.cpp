@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "_Game/Scripts/Data/LevelFile.h"
+#include "_Game/Scripts/Data/LevelLimits.h"
 #include "_Varno/Data/DataManager.h"
 #include "_Varno/DataScripts/GameData.h"
 #include "platform/io/Log.h"
@@ -31,21 +32,42 @@ DataLevels DataLevels::FromJson(const nlohmann::json& table, const std::string& 
         platform::Log::Error(file + ": field \"levels\" must be a list of level names; there are no levels");
         return d;
     }
-    for (size_t i = 0; i < names->size(); ++i) {
+    if (names->size() > LevelLimits::kMaxLevels)
+        platform::Log::Error(file + ": field \"levels\" lists " + std::to_string(names->size()) +
+                             " levels; only the first " + std::to_string(LevelLimits::kMaxLevels) + " are read");
+    for (size_t i = 0; i < std::min(names->size(), LevelLimits::kMaxLevels); ++i) {
         const nlohmann::json& name = (*names)[i];
+        Entry& entry = d.entries.emplace_back();
         if (!name.is_string()) {
-            platform::Log::Error(file + ": field \"levels[" + std::to_string(i) +
-                                 "]\" must be a level name; it is left out");
+            entry.problem = file + ": field \"levels[" + std::to_string(i) + "]\" must be a level name; it is left out";
+            platform::Log::Error(entry.problem);
             continue;
         }
-        auto def = LevelFile::Load(name.get<std::string>());
+        entry.name = name.get<std::string>();
+        auto def = LevelFile::Load(entry.name, &entry.problem);
         if (!def) {
-            platform::Log::Error("The level " + name.get<std::string>() + " is left out of the level list");
+            platform::Log::Error("The level " + entry.name + " is left out of the level list");
             continue;
         }
+        entry.level = d.TotalLevel();
         d.levels.emplace_back(std::move(*def));
     }
     return d;
+}
+
+int DataLevels::PlaceOfEntry(int n, std::string& error) const {
+    const int total = entries.empty() ? TotalLevel() : static_cast<int>(entries.size());
+    if (n < 1 || n > total) {
+        error = "there is no level " + std::to_string(n) + ": the level list has " + std::to_string(total) +
+                (total == 1 ? " level" : " levels");
+        return -1;
+    }
+    if (entries.empty()) return n - 1;
+    const Entry& entry = entries[static_cast<size_t>(n - 1)];
+    if (entry.level < 0)
+        error = "level " + std::to_string(n) + (entry.name.empty() ? "" : " (" + entry.name + ")") +
+                " was left out of the level list: " + entry.problem;
+    return entry.level;
 }
 
 const LevelTemplate* DataLevels::GetLevel(int level) const {

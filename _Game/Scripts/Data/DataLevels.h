@@ -21,6 +21,7 @@ public:
     /// Reads an index table; `file` names it in messages.
     static DataLevels FromJson(const nlohmann::json& table, const std::string& file);
 
+    /// The levels that loaded: the game's one count of levels.
     int TotalLevel() const { return static_cast<int>(levels.size()); }
     /// The template to play for `level`, with the saved CurrentLoop. Null when the list is empty.
     const LevelTemplate* GetLevel(int level) const;
@@ -29,6 +30,20 @@ public:
     const LevelTemplate* GetLevel(int level, int currentLoop) const;
 
     std::vector<LevelTemplate> levels;
+
+    /// An entry of the index as written: its level name, and the index of its level in `levels`,
+    /// or -1 with why it was left out.
+    struct Entry {
+        std::string name;
+        int level = -1;
+        std::string problem;
+    };
+    std::vector<Entry> entries;
+
+    /// The place in `levels` of entry `n` (from 1) of the index as written; -1, with `error` saying
+    /// why, when there is no such entry or it was left out. A list put together in code (no
+    /// entries) has one entry for each level.
+    int PlaceOfEntry(int n, std::string& error) const;
 
 private:
     inline static std::unique_ptr<DataLevels> loaded_;

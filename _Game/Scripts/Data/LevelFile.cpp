@@ -4,11 +4,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 #include <map>
 #include <set>
 
 #include "_Game/Scripts/Data/DataColor.h"
+#include "_Game/Scripts/Data/LevelLimits.h"
 #include "_Varno/DataScripts/AssetReader.h"
 #include "_Varno/DataScripts/EnumTable.h"
 #include "platform/io/Log.h"
@@ -36,6 +36,10 @@ class Problems {
 public:
     Problems(const std::string& file, LevelFile::Result& result) : file_(file), result_(result) {}
     void Error(const std::string& field, const std::string& text) {
+        if (result_.errors.size() == LevelLimits::kMaxErrors)
+            result_.errors.push_back(file_ + ": more mistakes follow; only the first " +
+                                     std::to_string(LevelLimits::kMaxErrors) + " are listed");
+        if (result_.errors.size() > LevelLimits::kMaxErrors) return;
         result_.errors.push_back(file_ + ": field \"" + field + "\" " + text);
     }
     void Warning(const std::string& field, const std::string& text) {
@@ -68,28 +72,31 @@ public:
         if (required) problems_.Error(Path(field), "is missing");
         return nullptr;
     }
-    void Number(const std::string& field, float& out, float min, bool minIncluded, bool required = false) {
+    /// A number from min (or above it, when min is not included) to max.
+    void Number(const std::string& field, float& out, float min, bool minIncluded, float max,
+                bool required = false) {
         const json* v = Get(field, required);
         if (!v) return;
-        const char* bound = minIncluded ? "at least " : "above ";
-        if (!v->is_number() || !std::isfinite(v->get<double>()) ||
-            (minIncluded ? v->get<double>() < min : v->get<double>() <= min)) {
-            problems_.Error(Path(field), "must be a number " + std::string(bound) + Trim(min));
+        const double d = v->is_number() ? v->get<double>() : std::nan("");
+        if (!std::isfinite(d) || (minIncluded ? d < min : d <= min) || d > max) {
+            problems_.Error(Path(field), "must be a number " +
+                                             (minIncluded ? "from " + Trim(min) + " to " : "above " + Trim(min) + ", at most ") +
+                                             Trim(max));
             return;
         }
-        out = v->get<float>();
+        out = static_cast<float>(d);
     }
-    void Whole(const std::string& field, int32_t& out, int32_t min) {
+    void Whole(const std::string& field, int32_t& out, int32_t min, int32_t max) {
         const json* v = Get(field);
         if (!v) return;
         if (v->is_number()) {
             const double d = v->get<double>();
-            if (std::isfinite(d) && d == std::floor(d) && d >= min && d <= std::numeric_limits<int32_t>::max()) {
+            if (std::isfinite(d) && d == std::floor(d) && d >= min && d <= max) {
                 out = static_cast<int32_t>(d);
                 return;
             }
         }
-        problems_.Error(Path(field), "must be a whole number of at least " + std::to_string(min));
+        problems_.Error(Path(field), "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max));
     }
     void Bool(const std::string& field, bool& out) {
         const json* v = Get(field);
@@ -157,6 +164,11 @@ void ReadMap(const json* map, LevelDef& def, std::map<char, Head>& heads, BoardC
         problems.Error("map", "must be a list of rows, top row first, one text per row");
         return;
     }
+    const std::string most = std::to_string(LevelLimits::kMaxMapSide);
+    if (map->size() > static_cast<size_t>(LevelLimits::kMaxMapSide)) {
+        problems.Error("map", "has " + std::to_string(map->size()) + " rows; a map has at most " + most);
+        return;
+    }
     const int h = static_cast<int>(map->size());
     int width = -1;
     for (int r = 0; r < h; ++r) {
@@ -172,6 +184,11 @@ void ReadMap(const json* map, LevelDef& def, std::map<char, Head>& heads, BoardC
         for (size_t i = 0; i < text.size(); ++i) {
             const unsigned char ch = static_cast<unsigned char>(text[i]);
             if (ch == ' ' || ch == '\t') continue;
+            if (x == LevelLimits::kMaxMapSide) {
+                problems.Error(field, "column " + std::to_string(i + 1) + ": more than " + most +
+                                          " cells; a map row has at most " + most);
+                break;
+            }
             const Int2 cell{x++, y};
             const std::string where = "column " + std::to_string(i + 1) + " (cell " + CellText(cell) + ")";
             if (ch == '.') continue;
@@ -228,9 +245,9 @@ void ReadTrains(const json* trains, LevelDef& def, std::map<char, Head>& heads, 
         }
         f.Enum("color", train.color, kColorTypeNames);
         f.Enum("facing", train.facing, kMoveDirectionNames);
-        f.Whole("configCountBody", train.configCountBody, 0);
-        f.Whole("countUnlock", train.countUnlock, 0);
-        f.Whole("seats", train.seatsPerBody, 1);
+        f.Whole("configCountBody", train.configCountBody, 1, LevelLimits::kMaxBodies);
+        f.Whole("countUnlock", train.countUnlock, 0, LevelLimits::kMaxCount);
+        f.Whole("seats", train.seatsPerBody, 1, LevelLimits::kMaxSeats);
         f.Bool("checkEveryFrame", train.checkEveryFrame);
         f.Bool("reloadCheckBoard", train.reloadCheckBoard);
         if (!id) continue;
@@ -252,8 +269,13 @@ void ReadTrains(const json* trains, LevelDef& def, std::map<char, Head>& heads, 
                                            "): the letter " + letter + " names no train of \"trains\"");
 }
 
-/// Small cells along each side of a big cell, at most.
-constexpr int32_t kMaxSmallCells = 8;
+/// A queue of colours no longer than a portal holds; an error naming the field when it is.
+bool QueueFits(const json& queue, const std::string& field, Problems& problems) {
+    if (!queue.is_array() || queue.size() <= LevelLimits::kMaxQueue) return true;
+    problems.Error(field, "lists " + std::to_string(queue.size()) + " colours; a queue holds at most " +
+                              std::to_string(LevelLimits::kMaxQueue));
+    return false;
+}
 
 MoveDirection ExitFacing(char ch) {
     switch (ch) {
@@ -267,10 +289,11 @@ MoveDirection ExitFacing(char ch) {
 /// A level-grid cell written [x, y], inside the grid.
 std::optional<Int2> ReadCell(const json& v, const std::string& field, Int2 gridSize, Problems& problems) {
     if (v.is_array() && v.size() == 2 && v[0].is_number_integer() && v[1].is_number_integer()) {
-        const Int2 c{static_cast<int32_t>(v[0].get<int64_t>()), static_cast<int32_t>(v[1].get<int64_t>())};
-        if (c.x >= 0 && c.y >= 0 && c.x < gridSize.x && c.y < gridSize.y) return c;
-        problems.Error(field, "names cell " + CellText(c) + ", outside the map (" + std::to_string(gridSize.x) +
-                                  " x " + std::to_string(gridSize.y) + ")");
+        // Compared before narrowing: 2^32 + 1 is no cell 1.
+        const int64_t x = v[0].get<int64_t>(), y = v[1].get<int64_t>();
+        if (x >= 0 && y >= 0 && x < gridSize.x && y < gridSize.y) return Int2{int32_t(x), int32_t(y)};
+        problems.Error(field, "names cell (" + std::to_string(x) + ", " + std::to_string(y) + "), outside the map (" +
+                                  std::to_string(gridSize.x) + " x " + std::to_string(gridSize.y) + ")");
         return std::nullopt;
     }
     problems.Error(field, "must be a cell [x, y] of whole numbers (x from the left, y from the bottom row)");
@@ -336,6 +359,10 @@ void ReadDrawing(const json* drawing, const std::string& path, const std::vector
         for (size_t i = 0; i < text.size(); ++i) {
             const unsigned char ch = static_cast<unsigned char>(text[i]);
             if (ch == ' ' || ch == '\t') continue;
+            if (x >= width) {  // a row too long: only counted, for the message below
+                ++x;
+                continue;
+            }
             const Int2 fine{lo.x * n + x, lo.y * n + height - 1 - r};
             ++x;
             if (ch == '.') continue;
@@ -404,6 +431,7 @@ void ReadBoards(const json* boards, LevelDef& def, const BoardCells& cells, cons
                                      "; give each board an entry, in map order");
         return;
     }
+    int64_t smallCells = 0;
     for (size_t b = 0; b < groups.size(); ++b) {
         const std::string path = "boards[" + std::to_string(b) + "]";
         const json& entry = (*boards)[b];
@@ -413,11 +441,17 @@ void ReadBoards(const json* boards, LevelDef& def, const BoardCells& cells, cons
         }
         Fields f(entry, path, problems);
         BoardDef board;
-        f.Whole("smallCells", board.smallCells, 1);
-        if (board.smallCells > kMaxSmallCells) {
-            problems.Error(f.Path("smallCells"), "must be at most " + std::to_string(kMaxSmallCells));
-            board.smallCells = kMaxSmallCells;
-        }
+        f.Whole("smallCells", board.smallCells, 1, LevelLimits::kMaxSmallCells);
+        const int64_t small = static_cast<int64_t>(groups[b].size()) * board.smallCells * board.smallCells;
+        smallCells += small;
+        const bool tooMany = smallCells > LevelLimits::kMaxLevelSmallCells;
+        if (tooMany)
+            problems.Error(f.Path("smallCells"),
+                           "makes " + std::to_string(small) + " small cells (" + std::to_string(groups[b].size()) +
+                               " cells of " + std::to_string(board.smallCells) + " x " +
+                               std::to_string(board.smallCells) + "), " + std::to_string(smallCells) +
+                               " with the boards before it; the boards of a level hold at most " +
+                               std::to_string(LevelLimits::kMaxLevelSmallCells) + " small cells together");
         std::map<std::pair<int, int>, size_t> at;
         for (const MapCell* c : groups[b]) {
             BoardDef::Cell cell;
@@ -460,7 +494,7 @@ void ReadBoards(const json* boards, LevelDef& def, const BoardCells& cells, cons
                 }
                 Fields fi(e, ip, problems);
                 int32_t count = 0;
-                fi.Whole("count", count, 0);
+                fi.Whole("count", count, 0, LevelLimits::kMaxCount);
                 if (!fi.Get("count")) problems.Error(fi.Path("count"), "is missing");
                 const json* c = fi.Get("cell", true);
                 if (!c) continue;
@@ -491,7 +525,7 @@ void ReadBoards(const json* boards, LevelDef& def, const BoardCells& cells, cons
                 MoveDirection facing = MoveDirection::Left;
                 if (fp.Get("facing")) fp.Enum("facing", facing, kMoveDirectionNames);
                 std::vector<ColorType> queue;
-                if (const json* q = fp.Get("colors")) {
+                if (const json* q = fp.Get("colors"); q && QueueFits(*q, fp.Path("colors"), problems)) {
                     for (size_t k = 0; q->is_array() && k < q->size(); ++k) {
                         auto e2 = (*q)[k].is_string() ? DS::EnumParse(kColorTypeNames, (*q)[k].get<std::string>())
                                                       : std::nullopt;
@@ -526,12 +560,17 @@ void ReadBoards(const json* boards, LevelDef& def, const BoardCells& cells, cons
                                                   ".portals; it releases nobody");
         if (const json* points = f.Get("checkpoints")) {
             if (!points->is_array()) problems.Error(f.Path("checkpoints"), "must be a list of cells [x, y]");
-            for (size_t i = 0; points->is_array() && i < points->size(); ++i)
+            else if (points->size() > LevelLimits::kMaxCheckpoints)
+                problems.Error(f.Path("checkpoints"), "lists " + std::to_string(points->size()) +
+                                                          " cells; a board has at most " +
+                                                          std::to_string(LevelLimits::kMaxCheckpoints));
+            for (size_t i = 0; points->is_array() && points->size() <= LevelLimits::kMaxCheckpoints && i < points->size(); ++i)
                 if (auto c = ReadCell((*points)[i], f.Path("checkpoints") + "[" + std::to_string(i) + "]",
                                       def.gridSize, problems))
                     board.checkpoints.push_back(*c);
         }
-        ReadDrawing(f.Get("passengers"), f.Path("passengers"), groups[b], board, colors, problems);
+        if (const json* drawing = f.Get("passengers"); !tooMany)
+            ReadDrawing(drawing, f.Path("passengers"), groups[b], board, colors, problems);
         def.boards.push_back(std::move(board));
     }
 }
@@ -559,7 +598,9 @@ void ReadPortalTrains(const json* list, LevelDef& def, const DataColor& colors, 
             f.Enum("facing", portal.facing, kMoveDirectionNames);
             ok = problems.count() == before;
         }
-        if (const json* q = f.Get("colors")) {
+        if (const json* q = f.Get("colors"); q && !QueueFits(*q, f.Path("colors"), problems)) {
+            ok = false;
+        } else if (q) {
             if (!q->is_array()) {
                 problems.Error(f.Path("colors"), "must be a list of colours");
                 ok = false;
@@ -628,9 +669,9 @@ LevelFile::Result LevelFile::Parse(const json& document, const std::string& name
     BoardCells boardCells;
     {
         Fields f(document, "", problems);
-        f.Number("ConfigTime", def.ConfigTime, 0, true, true);
-        f.Number("ConfigBody", def.ConfigBody, 0, false);
-        f.Number("cellSize", def.cellSize, 0, false);
+        f.Number("ConfigTime", def.ConfigTime, 0, true, LevelLimits::kMaxMinutes, true);
+        f.Number("ConfigBody", def.ConfigBody, 0, false, LevelLimits::kMaxBodyLimit);
+        f.Number("cellSize", def.cellSize, LevelLimits::kMinCellSize, true, LevelLimits::kMaxCellSize);
         ReadMap(f.Get("map", true), def, heads, boardCells, problems);
         ReadTrains(f.Get("trains"), def, heads, problems);
         const DataColor& table = colors ? *colors : DataColor::Instance();
@@ -641,19 +682,25 @@ LevelFile::Result LevelFile::Parse(const json& document, const std::string& name
     return result;
 }
 
-std::optional<LevelDef> LevelFile::Load(std::string_view name) {
+std::optional<LevelDef> LevelFile::Load(std::string_view name, std::string* why) {
     const std::string file = DS::AssetReader::FileOf(name);
+    auto refused = [&](const std::string& reason) -> std::optional<LevelDef> {
+        if (why) *why = reason;
+        return std::nullopt;
+    };
     auto document = platform::Resources::LoadJson(name);
     if (!document) {
         // Malformed JSON was logged by the loader; a missing file is ours to report.
-        if (!platform::Resources::PathOf(name, "json").empty() &&
-            !platform::Resources::LoadText(name, "json"))
-            platform::Log::Error(file + ": the level file is missing");
-        return std::nullopt;
+        if (platform::Resources::PathOf(name, "json").empty()) return refused(file + ": the name is not allowed");
+        if (platform::Resources::LoadText(name, "json")) return refused(file + ": the level file is not valid JSON");
+        const std::string missing = file + ": the level file is missing";
+        platform::Log::Error(missing);
+        return refused(missing);
     }
     Result result = Parse(*document, std::string(name), file);
     for (const auto& w : result.warnings) platform::Log::Warning(w);
     for (const auto& e : result.errors) platform::Log::Error(e);
+    if (!result.def) return refused(result.errors.front());
     return std::move(result.def);
 }
 

@@ -29,8 +29,8 @@ public:
     static Result Parse(const nlohmann::json& document, const std::string& name, const std::string& file,
                         const DataColor* colors = nullptr);
     /// Reads `<assets>/<name>.json` and logs every problem. None when the file is missing,
-    /// malformed or wrong in any field.
-    static std::optional<LevelDef> Load(std::string_view name);
+    /// malformed or wrong in any field; then `why` (when given) gets the first problem.
+    static std::optional<LevelDef> Load(std::string_view name, std::string* why = nullptr);
 };
 
 }  // namespace Game::Scripts::Data

@@ -38,7 +38,7 @@ void SetTextLanguageId::Init() {
     const platform::SystemLanguage language = Data::DataManager::Instance().UserData().SystemLanguage();
     std::optional<std::string> text = LanguageText::Get(languageID, language);
     if (!text) return;
-    if (isUpper) *text = TextCase::ToUpper(*text);
+    if (isUpper) *text = TextCase::ToUpper(*text, language);
     if (platform::RichText* t = txtLabel.get()) t->setText(*text);
     if (platform::Text* t = txtText.get()) t->setText(*text);
 }

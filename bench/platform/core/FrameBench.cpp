@@ -1,11 +1,28 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <vector>
+
 #include "platform/core/GameObject.h"
 #include "platform/io/Log.h"
 #include "platform/core/Routine.h"
 #include "platform/core/World.h"
 
 using namespace platform;
+
+// Outside the unnamed namespace, and two kinds, so the compiler cannot turn the calls into plain ones.
+struct Turning {
+    virtual ~Turning() = default;
+    virtual void Update() = 0;
+};
+struct PlainSpinner : Turning {
+    float angle = 0;
+    void Update() override { angle += 1.0f; }
+};
+struct PlainCounter : Turning {
+    int turns = 0;
+    void Update() override { ++turns; }
+};
 
 namespace {
 
@@ -27,6 +44,23 @@ void BM_FrameWithComponents(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FrameWithComponents)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+/// What the frame above is measured against: as many virtual calls in a plain loop.
+void BM_PlainVirtualLoop(benchmark::State& state) {
+    std::vector<std::unique_ptr<Turning>> all;
+    for (int i = 0; i < state.range(0); ++i) {
+        if (i % 2)
+            all.push_back(std::make_unique<PlainCounter>());
+        else
+            all.push_back(std::make_unique<PlainSpinner>());
+    }
+    for (auto _ : state) {
+        for (auto& s : all) s->Update();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PlainVirtualLoop)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 Routine Forever() {
     WaitForSeconds wait(1000.0f);

@@ -1,5 +1,6 @@
 #include "_Varno/Controller/GameController.h"
 
+#include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
 #include <string>
@@ -9,7 +10,6 @@
 #include "_Varno/Controller/AppScenes.h"
 #include "_Varno/Controller/MusicController.h"
 #include "_Varno/DataScripts/GameConfig.h"
-#include "_Varno/DataScripts/GameData.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -26,10 +26,12 @@ using Varno::Controller::GameController;
 
 class GameControllerTest : public Varno::testing::AppFixture {
 protected:
+    void TearDown() override {
+        GameController::SetLevelTotal(nullptr);
+        AppFixture::TearDown();
+    }
     void SetLevels(int count) {
-        nlohmann::json levels = nlohmann::json::array();
-        for (int i = 0; i < count; ++i) levels.push_back("Level_" + std::to_string(i + 1));
-        Varno::DataScripts::GameData::Instance().Levels = nlohmann::json{{"levels", levels}};
+        GameController::SetLevelTotal([count] { return count; });
     }
     std::string UserField(const std::string& key) {
         const auto doc = nlohmann::json::parse(Stored("UserData"));

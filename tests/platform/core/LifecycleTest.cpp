@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Prefab.h"
@@ -312,6 +313,32 @@ TEST_F(LifecycleTest, DestroyingALaterComponentDuringUpdate) {
         if (victimRef) GameObject::DestroyImmediate(victimRef.get());
         journal.clear();
     }
+}
+
+// A hook that frees a later component and makes another (often at the freed one's address): the
+// newcomer waits for its Start, the freed one is never called.
+TEST_F(LifecycleTest, AComponentMadeWhereAFreedOneLayWaitsForItsStart) {
+    struct Replacer : Component {
+        std::function<void()> act;
+        void Update() override {
+            if (act) std::exchange(act, nullptr)();
+        }
+    };
+    auto* replacer = Make("Replacer")->AddComponent<Replacer>();
+    GameObject* victim = MakeRecorded("V");
+    MakeRecorded("After");
+    Step();
+    replacer->act = [&] {
+        GameObject::DestroyImmediate(victim);
+        MakeRecorded("New");
+    };
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal, (Journal{"V.OnDisable", "V.OnDestroy", "New.Awake", "New.OnEnable", "After.Update",
+                                "After.LateUpdate"}));
+    journal.clear();
+    Step();
+    EXPECT_EQ(journal, (Journal{"New.Start", "After.Update", "New.Update", "After.LateUpdate", "New.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, SurvivingFromAwakeKeepsTheWakeOrder) {

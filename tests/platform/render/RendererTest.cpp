@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/math/Random.h"
 #include "platform/render/Sprite.h"
 #include "platform/WorldFixture.h"
 
@@ -167,6 +171,106 @@ TEST_F(ParticleTest, PlayAndStopReachActiveChildren) {
     manual->gameObject().SetActive(false);
     manual->gameObject().SetActive(true);
     EXPECT_FALSE(manual->isPlaying());
+}
+
+TEST_F(ParticleTest, ABurstMovesOnTheGameClockAndDiesWithinItsPass) {
+    ParticleSystem* fx = Effect("Burst", 1, false);
+    fx->Stop();
+    fx->maxParticles = 12;
+    fx->startSpeed = 3;
+    fx->startLifetime = 2;  // longer than the pass: cut to it
+    fx->Play();
+    ASSERT_EQ(fx->particles().size(), 12u);
+    auto born = fx->particles();
+    for (const auto& p : born) {
+        EXPECT_EQ(p.position, Vec3::zero());
+        EXPECT_LE(p.velocity.magnitude(), 3.0f + 1e-4f);
+        EXPECT_GE(p.velocity.magnitude(), 1.5f - 1e-4f);
+        EXPECT_LE(p.lifetime, 1.0f);
+    }
+    Step(6);  // 0.1 s
+    ASSERT_EQ(fx->particles().size(), 12u);
+    for (size_t i = 0; i < born.size(); ++i) {
+        ExpectNear(fx->particles()[i].position, born[i].velocity * 0.1f);
+        EXPECT_LT(fx->particles()[i].alpha(), 1.0f);
+    }
+
+    // Game time, not real time: a paused clock holds them.
+    world().setTimeScale(0);
+    Step(30);
+    ExpectNear(fx->particles()[0].position, born[0].velocity * 0.1f);
+    world().setTimeScale(1);
+
+    // They die one by one, the shortest lives first; none outlives the pass.
+    size_t before = fx->particles().size();
+    Step(48);  // 0.9 s
+    EXPECT_LT(fx->particles().size(), before);
+    Step(7);
+    EXPECT_FALSE(fx->isPlaying());
+    EXPECT_TRUE(fx->particles().empty());
+    EXPECT_TRUE(ParticleSystem::allWithParticles().empty());
+}
+
+TEST_F(ParticleTest, EveryRunShowsTheSameParticlesAndTheSharedGeneratorIsUntouched) {
+    auto burst = [&](uint32_t seed) {
+        ParticleSystem* fx = Effect("Burst", 1, false);
+        fx->Stop();
+        fx->seed = seed;
+        Random::InitState(7);
+        const uint32_t next = Random::NextUInt();
+        Random::InitState(7);
+        fx->Play();
+        EXPECT_EQ(Random::NextUInt(), next) << "the game's draws stay their own";
+        Step(3);
+        std::vector<Vec3> out;
+        for (const auto& p : fx->particles()) out.push_back(p.position);
+        return out;
+    };
+    EXPECT_EQ(burst(1), burst(1));
+    EXPECT_NE(burst(1), burst(2));
+
+    // A replay of the same system differs from its first play, and a looping one bursts anew each pass.
+    ParticleSystem* glow = Effect("Glow", 0.5f, true);
+    glow->startLifetime = 0.4f;
+    glow->Play();
+    auto first = glow->particles()[0].velocity;
+    glow->Play();
+    EXPECT_NE(glow->particles()[0].velocity, first);
+    Step(27);
+    EXPECT_TRUE(glow->particles().empty());
+    Step(4);
+    EXPECT_EQ(glow->particles().size(), static_cast<size_t>(glow->maxParticles)) << "a new pass's burst";
+}
+
+TEST_F(ParticleTest, ParticlesGoWithAStopADeactivationOrTheObject) {
+    struct Case {
+        const char* what;
+        std::function<void(ParticleSystem*)> end;
+    } cases[] = {
+        {"stopped", [](ParticleSystem* p) { p->Stop(); }},
+        {"its parent stopped", [](ParticleSystem* p) { p->transform().parent()->gameObject().GetComponent<ParticleSystem>()->Stop(); }},
+        {"deactivated", [](ParticleSystem* p) { p->gameObject().SetActive(false); }},
+        {"disabled", [](ParticleSystem* p) { p->SetEnabled(false); }},
+        {"its object destroyed", [](ParticleSystem* p) { GameObject::Destroy(&p->gameObject()); }},
+        {"its parent destroyed at once", [](ParticleSystem* p) { GameObject::DestroyImmediate(&p->transform().parent()->gameObject()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ParticleSystem* root = Effect("Win", 2, false);
+        ParticleSystem* fx = Effect("Confetti", 2, false, &root->transform());
+        Ref<ParticleSystem> ref(fx), rootRef(root);
+        Step(2);
+        ASSERT_EQ(ParticleSystem::allWithParticles().size(), 2u);
+        c.end(fx);
+        Step(2);
+        auto alive = ParticleSystem::allWithParticles();
+        EXPECT_EQ(std::count(alive.begin(), alive.end(), ref.get()), 0);
+        if (ParticleSystem* still = ref.get()) {
+            EXPECT_TRUE(still->particles().empty());
+        }
+        if (ParticleSystem* r = rootRef.get()) GameObject::DestroyImmediate(&r->gameObject());
+        Step();
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ public:
         Color body, accent;
         Vec2 restSize;
         Vec2 corners[4];
+        float alpha = 1;
         /// The screen direction the picture's top edge faces (engine screen: y up), as a unit step.
         Vec2 Up() const { return (corners[1] - corners[0]).normalized(); }
         Vec2 Center() const { return (corners[0] + corners[2]) * 0.5f; }
@@ -28,8 +29,8 @@ public:
     void Outline(std::span<const Vec2>, float, Color) override {}
     Texture Text(const std::string&, int, int, FontLibrary::Align, bool, bool) override { return {}; }
     Texture Image(const std::string&) override { return {}; }
-    bool DrawSprite(const Sprite& s, const Vec2 (&c)[4], float) override {
-        sprites.push_back({std::string(s.name), s.body, s.accent, s.restSize, {c[0], c[1], c[2], c[3]}});
+    bool DrawSprite(const Sprite& s, const Vec2 (&c)[4], float alpha) override {
+        sprites.push_back({std::string(s.name), s.body, s.accent, s.restSize, {c[0], c[1], c[2], c[3]}, alpha});
         return true;
     }
 

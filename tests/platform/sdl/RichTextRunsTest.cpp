@@ -51,5 +51,45 @@ TEST(RichTextRunsTest, MarkupBecomesStyledRunsOnLines) {
     }
 }
 
+/// Each character is a tenth of its run's size wide, bold ones twice that.
+float TestWidth(const RichTextRuns::Run& style, std::string_view text) {
+    return static_cast<float>(text.size()) * style.size * (style.bold ? 0.2f : 0.1f);
+}
+
+TEST(RichTextRunsTest, WrapBreaksAtSpacesAndKeepsEachRunsStyle) {
+    // At size 10 a plain character is 1 wide.
+    struct Case {
+        const char* what;
+        const char* markup;
+        float width;
+        std::vector<std::vector<std::string>> lines;
+    } cases[] = {
+        {"fits: untouched", "one two", 7, {{"one two"}}},
+        {"a break drops its spaces", "one two three", 8, {{"one two"}, {"three"}}},
+        {"every word its own line", "aa  bb cc", 2, {{"aa"}, {"bb"}, {"cc"}}},
+        {"a word wider than the line stays whole", "abcdefgh ij", 4, {{"abcdefgh"}, {"ij"}}},
+        {"styles kept across the break", "a <b>bold</b> <color=red>reddish words</color>", 10,
+         {{"a ", "*bold*"}, {"[#ff0000]reddish"}, {"[#ff0000]words"}}},
+        {"a word spanning runs moves whole", "xx y<b>z</b>", 3, {{"xx"}, {"y", "*z*"}}},
+        {"bold measures wider", "<b>ab</b> cd", 5, {{"*ab*"}, {"cd"}}},
+        {"sizes count", "a <size=20>bc</size>", 4, {{"a"}, {"(20)bc"}}},
+        {"leading spaces of the line stay", "  ab", 4, {{"  ab"}}},
+        {"no width: no wrapping", "one two three", 0, {{"one two three"}}},
+    };
+    const Color base = Color::white();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto parsed = RichTextRuns::Parse(c.markup, base, 10);
+        ASSERT_EQ(parsed.size(), 1u);
+        auto lines = RichTextRuns::Wrap(parsed[0], c.width, TestWidth);
+        std::vector<std::vector<std::string>> got;
+        for (const auto& line : lines) {
+            got.emplace_back();
+            for (const auto& run : line) got.back().push_back(Describe(run, base, 10));
+        }
+        EXPECT_EQ(got, c.lines);
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -232,5 +232,98 @@ TEST_F(UIPainterTest, ASliderShowsItsValueAndAFocusedFieldItsCaret) {
     EXPECT_GT(darkAtLeft(), 10) << "caret while focused";
 }
 
+TEST_F(UIPainterTest, ASliderAtZeroShowsItsEmptyTrack) {
+    // The settings' volume: a clear box that takes presses, the slider drawn by the painter.
+    Image* hit = MakeImage("Volume", {0, 20}, {160, 20});
+    hit->setColor(Color::clear());
+    auto* slider = hit->gameObject().AddComponent<Slider>();
+    slider->setValue(0);
+    Render();
+    // Pixels 20 … 180 along row 30: the knob at the left end, the track to the right end.
+    EXPECT_GT(LitIn(120, 28, 176, 32), 50) << "the empty track shows";
+    EXPECT_GT(LitIn(14, 22, 30, 38), 50) << "the knob at 0";
+
+    // A background of its own is its track.
+    hit->setColor(Color::FromBytes(90, 0, 0));
+    Render();
+    EXPECT_EQ(At(150, 30), Bytes(Color::FromBytes(90, 0, 0)));
+}
+
+TEST_F(UIPainterTest, TextsTurnWithTheirRectangle) {
+    ASSERT_TRUE(painter().fonts().ok()) << "fonts-dejavu-core is needed";
+    struct Case {
+        const char* what;
+        bool rich;
+        float angle;  // degrees about the screen normal, anticlockwise
+        bool tall;
+    } cases[] = {
+        {"text upright", false, 0, false},
+        {"text turned a quarter", false, 90, true},
+        {"rich text upright", true, 0, false},
+        {"rich text turned a quarter", true, 90, true},
+        {"text turned back", false, -90, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* o = Make("Label", &canvas_->gameObject().transform());
+        auto* rt = o->AddComponent<RectTransform>();
+        rt->SetSize({90, 24});
+        o->transform().setLocalRotation(Quat::Euler(0, 0, c.angle));
+        TextBase* text = c.rich ? static_cast<TextBase*>(o->AddComponent<RichText>()) : o->AddComponent<Text>();
+        text->setText(c.rich ? "<b>Wide</b> text" : "Wide text");
+        text->setFontSize(20);
+        text->setColor(Color::white());
+        text->setAlignment(TextAlignment::MiddleLeft);
+        Render();
+        int minX = 200, maxX = -1, minY = 100, maxY = -1;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (At(x, y).r > 128) {
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                    minY = std::min(minY, y);
+                    maxY = std::max(maxY, y);
+                }
+        ASSERT_GE(maxX, 0) << "the text shows";
+        int wide = maxX - minX, high = maxY - minY;
+        EXPECT_EQ(high > wide, c.tall) << wide << " x " << high;
+        // A left-aligned text starts at its rectangle's left edge, wherever that edge turned to.
+        if (c.angle == 90) {
+            EXPECT_GT(maxY, 80) << "reads upwards from the bottom";
+        } else if (c.angle == -90) {
+            EXPECT_LT(minY, 20) << "reads downwards from the top";
+        }
+        GameObject::DestroyImmediate(o);
+    }
+}
+
+TEST_F(UIPainterTest, RichTextWrapsAtWordsInsideItsRectangle) {
+    ASSERT_TRUE(painter().fonts().ok()) << "fonts-dejavu-core is needed";
+    GameObject* o = Make("Note", &canvas_->gameObject().transform());
+    auto* rt = o->AddComponent<RectTransform>();
+    rt->SetSize({100, 90});  // pixels 50 … 150, rows 5 … 95
+    auto* text = o->AddComponent<RichText>();
+    text->setText("<b>Clear</b> every <color=#ff0000>red train</color> to win");
+    text->setFontSize(20);
+    text->setColor(Color::white());
+    Render();
+    int minX = 200, maxX = -1, minY = 100, maxY = -1, red = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            auto p = At(x, y);
+            if (p.r < 128) continue;
+            red += p.g < 60;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+    EXPECT_GE(minX, 50);
+    EXPECT_LE(maxX, 150) << "no line runs past the rectangle";
+    float line = static_cast<float>(painter().fonts().LineSkip(20));
+    EXPECT_GT(maxY - minY, 2 * line) << "three lines or more";
+    EXPECT_GT(red, 20) << "the colour tag survives the breaks";
+}
+
 }  // namespace
 }  // namespace platform

@@ -25,23 +25,15 @@ uint64_t KeyOf(int f, int h) {
 
 }  // namespace
 
-int AStarPathfinding::SlotOf(Int2 cell) {
+inline int AStarPathfinding::SlotOf(Int2 cell) {
     if (cell.x >= 0 && cell.y >= 0 && cell.x < _size.x && cell.y < _size.y) return cell.y + cell.x * _size.y;
-    auto [it, added] = _outside.try_emplace(cell, static_cast<int>(_dense + _outsideCells.size()));
-    if (added) {
-        _outsideCells.push_back(cell);
-        size_t n = _dense + _outsideCells.size();
-        _mark.resize(n, 0);
-        _g.resize(n);
-        _h.resize(n);
-        _parent.resize(n);
-    }
-    return it->second;
+    return SlotOutside(cell);
 }
 
-Int2 AStarPathfinding::CellOf(int slot) const {
-    if (static_cast<size_t>(slot) >= _dense) return _outsideCells[static_cast<size_t>(slot) - _dense];
-    return {slot / _size.y, slot % _size.y};
+int AStarPathfinding::SlotOutside(Int2 cell) {
+    auto [it, added] = _outside.try_emplace(cell, static_cast<int>(_dense + _outside.size()));
+    if (added) _slots.resize(_dense + _outside.size());
+    return it->second;
 }
 
 Path AStarPathfinding::FindPath(Int2 start, Int2 end, const PathfindingCullingMask* cullingMask) {
@@ -51,58 +43,58 @@ Path AStarPathfinding::FindPath(Int2 start, Int2 end, const PathfindingCullingMa
     _dense = _size.x > 0 && _size.y > 0 ? static_cast<size_t>(_size.x) * static_cast<size_t>(_size.y) : 0;
     if (_dense == 0) _size = {0, 0};
     _outside.clear();
-    _outsideCells.clear();
     _open.clear();
     if (++_stamp >= 0x7fffffffu) {  // the marks would wrap: forget every old one
-        _mark.clear();
+        _slots.clear();
         _stamp = 1;
     }
-    _mark.resize(_dense, 0);
-    _g.resize(_dense);
-    _h.resize(_dense);
-    _parent.resize(_dense);
+    _slots.resize(_dense);
     const uint32_t reached = 2 * _stamp, closed = reached + 1;
 
     int first = SlotOf(start);
-    _mark[first] = reached;
-    _g[first] = 0;
-    _h[first] = GetHeuristic(start, end);
-    _parent[first] = -1;
-    _open.push_back({KeyOf(_h[first], _h[first]), 0, first});
+    const int h0 = GetHeuristic(start, end);
+    _slots[first] = {reached, 0, h0, -1, start};
+    _open.push_back({KeyOf(h0, h0), 0, first});
 
     while (!_open.empty()) {
         std::pop_heap(_open.begin(), _open.end(), Later{});
         OpenEntry top = _open.back();
         _open.pop_back();
         // An entry left behind by a cheaper route found later, or a cell already closed.
-        if (_mark[top.slot] == closed || top.g != _g[top.slot]) continue;
-        _mark[top.slot] = closed;
-        Int2 cell = CellOf(top.slot);
+        Slot& current = _slots[top.slot];
+        if (current.mark == closed || top.g != current.g) continue;
+        current.mark = closed;
+        const Int2 cell = current.cell;
         if (cell == end) {
-            // Rebuild the winning chain as nodes, start first, so every parent outlives its child.
-            std::vector<int> chain;
-            for (int s = top.slot; s >= 0; s = _parent[s]) chain.push_back(s);
-            std::vector<PathNode> nodes;
-            nodes.reserve(chain.size());
-            for (size_t i = chain.size(); i-- > 0;)
-                nodes.emplace_back(CellOf(chain[i]), nodes.empty() ? nullptr : &nodes.back(), _g[chain[i]],
-                                   _h[chain[i]]);
-            return RetracePath(nodes.back());
-        }
-        for (Int2 n : GetNeighbors(cell)) {
-            int slot = SlotOf(n);
-            uint32_t mark = _mark[slot];
-            if (mark == closed || !IsWalkable(n, cullingMask)) continue;
-            int newG = top.g + GetMoveCost(cell, n);
-            if (mark == reached) {
-                if (newG >= _g[slot]) continue;  // an equal route keeps the first parent
-            } else {
-                _mark[slot] = reached;
-                _h[slot] = GetHeuristic(n, end);
+            // The parent chain from the goal back, summed in that order as RetracePath does.
+            Path path;
+            path.hasPath = true;
+            for (int s = top.slot; s >= 0; s = _slots[s].parent) path.wayPoints.push_back(_slots[s].cell);
+            for (size_t i = 1; i < path.wayPoints.size(); ++i) {
+                const float dx = static_cast<float>(path.wayPoints[i - 1].x - path.wayPoints[i].x);
+                const float dy = static_cast<float>(path.wayPoints[i - 1].y - path.wayPoints[i].y);
+                path.pathDistance += std::sqrt(dx * dx + dy * dy);
             }
-            _g[slot] = newG;
-            _parent[slot] = top.slot;
-            _open.push_back({KeyOf(newG + _h[slot], _h[slot]), newG, slot});
+            std::reverse(path.wayPoints.begin(), path.wayPoints.end());
+            return path;
+        }
+        _steps.clear();
+        AppendSteps(cell, cullingMask, _steps);
+        for (const Step& step : _steps) {
+            int slot = SlotOf(step.cell);  // may grow the slots: index them afresh below
+            Slot& next = _slots[slot];
+            if (next.mark == closed) continue;
+            int newG = top.g + step.cost;
+            if (next.mark == reached) {
+                if (newG >= next.g) continue;  // an equal route keeps the first parent
+            } else {
+                next.mark = reached;
+                next.h = GetHeuristic(step.cell, end);
+                next.cell = step.cell;
+            }
+            next.g = newG;
+            next.parent = top.slot;
+            _open.push_back({KeyOf(newG + next.h, next.h), newG, slot});
             std::push_heap(_open.begin(), _open.end(), Later{});
         }
     }

@@ -32,6 +32,18 @@ public:
     virtual platform::Int2 GridSize() const = 0;
     /// The cells next to pos, in a fixed order.
     virtual std::vector<platform::Int2> GetNeighbors(platform::Int2 pos) const = 0;
+    /// One step of the search: a cell next to the one being closed, and the cost of going there.
+    struct Step {
+        platform::Int2 cell;
+        int cost;
+    };
+    /// The neighbours that the mask may walk, in GetNeighbors' order, with their GetMoveCost,
+    /// appended to out: what the search asks, once for each cell it closes. A subclass that can
+    /// answer without the separate calls does so here.
+    virtual void AppendSteps(platform::Int2 pos, const PathfindingCullingMask* mask, std::vector<Step>& out) const {
+        for (platform::Int2 n : GetNeighbors(pos))
+            if (IsWalkable(n, mask)) out.push_back({n, GetMoveCost(pos, n)});
+    }
     /// Estimated cost between two cells.
     virtual int GetHeuristic(platform::Int2 from, platform::Int2 to) const = 0;
     /// Cost of one step between adjacent cells.
@@ -52,22 +64,26 @@ private:
     // Scratch of the search, kept between searches only to spare allocations. A slot belongs to the
     // running search when its mark is 2·stamp (reached) or 2·stamp + 1 (closed). Cells inside
     // GridSize have fixed slots; cells beyond it (a subclass may walk there) get slots after them.
+    struct Slot {
+        uint32_t mark = 0;
+        int g = 0, h = 0, parent = -1;
+        platform::Int2 cell;  // set once reached: spares turning the slot back into a cell
+    };
     struct OpenEntry {
         uint64_t key;  // F, then H, as one unsigned number
         int g;
         int slot;
     };
     int SlotOf(platform::Int2 cell);
-    platform::Int2 CellOf(int slot) const;
+    int SlotOutside(platform::Int2 cell);
 
     std::shared_ptr<NavmeshData> _navmeshData;
     platform::Int2 _size;  // GridSize of the running search
     size_t _dense = 0;
-    std::vector<uint32_t> _mark;
-    std::vector<int> _g, _h, _parent;
+    std::vector<Slot> _slots;
     std::unordered_map<platform::Int2, int> _outside;
-    std::vector<platform::Int2> _outsideCells;
     std::vector<OpenEntry> _open;
+    std::vector<Step> _steps;
     uint32_t _stamp = 0;
 };
 

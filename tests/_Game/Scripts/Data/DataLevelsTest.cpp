@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -66,9 +67,26 @@ TEST_F(DataLevelsTest, TheIndexKeepsItsOrderAndLeavesOutLevelsThatCannotBeRead) 
     EXPECT_TRUE(HasError("index.json: field \"levels[4]\" must be a level name; it is left out"));
     for (const char* left : {"levels/missing", "levels/bad", "levels/broken"})
         EXPECT_TRUE(HasError(std::string("The level ") + left + " is left out of the level list")) << left;
+    // Each entry as written, with its place in the list or why it is not there.
+    ASSERT_EQ(list.entries.size(), 6u);
+    const std::vector<int> places{0, -1, -1, -1, -1, 1};
+    for (size_t i = 0; i < places.size(); ++i) EXPECT_EQ(list.entries[i].level, places[i]) << i;
+    EXPECT_EQ(list.entries[1].problem, FileOf("levels/missing") + ": the level file is missing");
+    EXPECT_EQ(list.entries[2].problem, FileOf("levels/bad") + ": field \"map[0]\" column 3 (cell (1, 0)): unknown "
+                                       "character '?'; a map cell is '.' (nothing), '=' (rail), a train letter A-Z, or "
+                                       "a board cell: '#' (plain), '^' 'v' '<' '>' (exit facing up, down, left, right), "
+                                       "'*' (ice), '@' (portal)");
+    EXPECT_EQ(list.entries[3].problem, FileOf("levels/broken") + ": the level file is not valid JSON");
+    EXPECT_EQ(list.entries[4].problem, "index.json: field \"levels[4]\" must be a level name; it is left out");
+    EXPECT_EQ(list.entries[5].name, "levels/b");
 
     EXPECT_EQ(DataLevels::FromJson(nlohmann::json::object(), "index.json").TotalLevel(), 0);
     EXPECT_TRUE(HasError("index.json: field \"levels\" must be a list of level names; there are no levels"));
+
+    // A list past its size: the first thousand entries are read.
+    const nlohmann::json longList{{"levels", std::vector<int>(1001, 7)}};
+    EXPECT_EQ(DataLevels::FromJson(longList, "index.json").entries.size(), 1000u);
+    EXPECT_TRUE(HasError("index.json: field \"levels\" lists 1001 levels; only the first 1000 are read"));
 }
 
 TEST_F(DataLevelsTest, GetLevelTakesTheLoopEntryOrTheLevelTakenIntoTheList) {
@@ -136,8 +154,14 @@ TEST_F(DataLevelsTest, TheShippedLevelsAllLoadCleanly) {
     EXPECT_EQ(list.TotalLevel(), 32);
     EXPECT_EQ(Errors(), 0);
     EXPECT_EQ(Warnings(), 0);
-    for (int i = 0; i < list.TotalLevel(); ++i)
-        EXPECT_EQ(list.levels[i].name(), "levels/level-" + std::to_string(i + 1));
+    for (int i = 0; i < list.TotalLevel(); ++i) {
+        const LevelDef& def = list.levels[i].def();
+        EXPECT_EQ(def.name, "levels/level-" + std::to_string(i + 1));
+        // Every train starts with its first body car: a rail behind its head.
+        for (const auto& t : def.trains)
+            EXPECT_NE(std::find(def.rails.begin(), def.rails.end(), t.head - ToVec(t.facing)), def.rails.end())
+                << def.name << ": the train at (" << t.head.x << ", " << t.head.y << ") has no rail behind its head";
+    }
 }
 
 using Varno::DataScripts::FeatureType;

@@ -78,10 +78,10 @@ TEST(LevelFile, EachMistakeIsNamedByFileFieldAndPlaceAndRefusesTheLevel) {
     const std::vector<Case> cases = {
         {"no time", [](json& j) { j.erase("ConfigTime"); }, "small.json: field \"ConfigTime\" is missing"},
         {"negative time", [](json& j) { j["ConfigTime"] = -1; },
-         "field \"ConfigTime\" must be a number at least 0"},
+         "field \"ConfigTime\" must be a number from 0 to 60"},
         {"time as text", [](json& j) { j["ConfigTime"] = "2"; }, "field \"ConfigTime\" must be a number"},
         {"no body limit", [](json& j) { j["ConfigBody"] = 0; }, "field \"ConfigBody\" must be a number above 0"},
-        {"cell size", [](json& j) { j["cellSize"] = -2; }, "field \"cellSize\" must be a number above 0"},
+        {"cell size", [](json& j) { j["cellSize"] = -2; }, "field \"cellSize\" must be a number from 0.01 to 100"},
         {"no map", [](json& j) { j.erase("map"); }, "field \"map\" is missing"},
         {"map as text", [](json& j) { j["map"] = "= ="; }, "field \"map\" must be a list of rows"},
         {"row as number", [](json& j) { j["map"][1] = 5; }, "field \"map[1]\" must be a text"},
@@ -105,11 +105,11 @@ TEST(LevelFile, EachMistakeIsNamedByFileFieldAndPlaceAndRefusesTheLevel) {
         {"unknown facing", [](json& j) { j["trains"][1]["facing"] = "North"; },
          "field \"trains[1].facing\" must be one of Up, Down, Left, Right"},
         {"half a body car", [](json& j) { j["trains"][0]["configCountBody"] = 2.5; },
-         "field \"trains[0].configCountBody\" must be a whole number of at least 0"},
+         "field \"trains[0].configCountBody\" must be a whole number from 1 to 64"},
         {"negative lock", [](json& j) { j["trains"][0]["countUnlock"] = -1; },
-         "field \"trains[0].countUnlock\" must be a whole number of at least 0"},
+         "field \"trains[0].countUnlock\" must be a whole number from 0 to 10000"},
         {"no seats", [](json& j) { j["trains"][0]["seats"] = 0; },
-         "field \"trains[0].seats\" must be a whole number of at least 1"},
+         "field \"trains[0].seats\" must be a whole number from 1 to 64"},
         {"flag as number", [](json& j) { j["trains"][0]["checkEveryFrame"] = 1; },
          "field \"trains[0].checkEveryFrame\" must be true or false"},
         {"trains as object", [](json& j) { j["trains"] = json::object(); }, "field \"trains\" must be a list"},
@@ -262,7 +262,7 @@ TEST(LevelFileBoards, BrokenBoardsAreRefusedNamingFileFieldAndCell) {
         {"a portal entry on another board's cell", [](json& j) { j["boards"][0]["portals"] = json::parse(R"([{"cell": [3, 1]}])"); },
          "field \"boards[0].portals[0].cell\" names cell (3, 1), which is not a portal ('@') of this board"},
         {"too many small cells", [](json& j) { j["boards"][1]["smallCells"] = 40; },
-         "field \"boards[1].smallCells\" must be at most 8"},
+         "field \"boards[1].smallCells\" must be a whole number from 1 to 8"},
     };
     DataColor colours = AllColours();
     colours.materialColors.erase(ColorType::Purple);
@@ -411,6 +411,120 @@ TEST(LevelFilePortalTrains, BrokenPortalTrainsAreRefusedNamingFileFieldAndCell) 
         EXPECT_FALSE(r.def);
         EXPECT_NE(Joined(r.errors).find(c.error), std::string::npos) << Joined(r.errors);
     }
+}
+
+}  // namespace
+}  // namespace Game::Scripts::Data
+
+namespace Game::Scripts::Data {
+namespace {
+
+/// `rows` map rows of `width` cells: plain board cells above, an exit onto a rail row at the bottom.
+json WideBoardLevel(int rows, int width, int smallCells) {
+    json map = json::array();
+    for (int r = 0; r < rows; ++r) map.push_back(std::string(width - 1, '#') + (r + 1 == rows ? "v" : "#"));
+    map.push_back(std::string(width - 1, '=') + "A");
+    return {{"ConfigTime", 1},
+            {"map", map},
+            {"trains", json::parse(R"([{ "id": "A", "color": "Blue", "facing": "Left" }])")},
+            {"boards", json::array({{{"smallCells", smallCells}}})}};
+}
+
+// Every number the game keeps in an int or draws on screen has a range; past it the level is
+// refused with the range named, and at its ends it still loads.
+TEST(LevelFileLimits, NumbersBeyondWhatTheGameHoldsAreRefusedNamingTheRange) {
+    struct Case {
+        const char* what;
+        std::function<json()> level;
+        std::function<void(json&)> edit;
+        const char* error;  // null: the level loads
+    };
+    const auto small = [] { return SmallLevel(); };
+    const auto boards = [] { return BoardLevel(); };
+    const auto portal = [] { return PortalTrainLevel(); };
+    const std::vector<Case> cases = {
+        {"seats x bodies past an int", small,
+         [](json& j) {
+             j["trains"][0]["seats"] = 1 << 30;
+             j["trains"][0]["configCountBody"] = 2;
+         },
+         "field \"trains[0].seats\" must be a whole number from 1 to 64"},
+        {"a billion seats", small, [](json& j) { j["trains"][0]["seats"] = 1e9; }, "from 1 to 64"},
+        {"no body car to fill", small, [](json& j) { j["trains"][0]["configCountBody"] = 0; },
+         "field \"trains[0].configCountBody\" must be a whole number from 1 to 64"},
+        {"bodies past the range", small, [](json& j) { j["trains"][0]["configCountBody"] = 65; }, "from 1 to 64"},
+        {"the largest train", small,
+         [](json& j) {
+             j["trains"][0]["seats"] = 64;
+             j["trains"][0]["configCountBody"] = 64;
+         },
+         nullptr},
+        {"an ice lock past the range", small, [](json& j) { j["trains"][1]["countUnlock"] = 10001; },
+         "field \"trains[1].countUnlock\" must be a whole number from 0 to 10000"},
+        {"an endless countdown", small, [](json& j) { j["ConfigTime"] = 1e39; },
+         "field \"ConfigTime\" must be a number from 0 to 60"},
+        {"a timer of 35 digits", small, [](json& j) { j["ConfigTime"] = 1e30; }, "from 0 to 60"},
+        {"an hour", small, [](json& j) { j["ConfigTime"] = 60; }, nullptr},
+        {"just past an hour", small, [](json& j) { j["ConfigTime"] = 60.01; }, "from 0 to 60"},
+        {"a body limit of 1e+11", small, [](json& j) { j["ConfigBody"] = 99999999999.0; },
+         "field \"ConfigBody\" must be a number above 0, at most 10000"},
+        {"the largest body limit", small, [](json& j) { j["ConfigBody"] = 10000; }, nullptr},
+        {"a cell of a kilometre", small, [](json& j) { j["cellSize"] = 1000; },
+         "field \"cellSize\" must be a number from 0.01 to 100"},
+        {"a speck of a cell", small, [](json& j) { j["cellSize"] = 1e-30; }, "from 0.01 to 100"},
+        {"65 map rows", small, [](json& j) { j["map"] = json::array(); for (int i = 0; i < 65; ++i) j["map"].push_back("="); },
+         "field \"map\" has 65 rows; a map has at most 64"},
+        {"a row of 65 cells", small, [](json& j) { j["map"][0] = std::string(65, '.'); },
+         "field \"map[0]\" column 65: more than 64 cells; a map row has at most 64"},
+        {"a 64 x 64 map", small,
+         [](json& j) {
+             j["map"] = json::array();
+             for (int i = 0; i < 62; ++i) j["map"].push_back(std::string(64, '.'));
+             j["map"].push_back("A" + std::string(63, '='));
+             j["map"].push_back("B" + std::string(63, '='));
+         },
+         nullptr},
+        {"an ice count past the range", boards, [](json& j) { j["boards"][0]["ice"][0]["count"] = 10001; },
+         "field \"boards[0].ice[0].count\" must be a whole number from 0 to 10000"},
+        {"a cell 2^32 + 1 to the right", boards, [](json& j) { j["boards"][0]["checkpoints"][0] = {4294967297LL, 0}; },
+         "field \"boards[0].checkpoints[0]\" names cell (4294967297, 0), outside the map"},
+        {"65 checkpoints", boards,
+         [](json& j) { j["boards"][0]["checkpoints"] = json::array(); for (int i = 0; i < 65; ++i) j["boards"][0]["checkpoints"].push_back({1, 0}); },
+         "field \"boards[0].checkpoints\" lists 65 cells; a board has at most 64"},
+        {"a portal queue of 101", boards,
+         [](json& j) { j["boards"][1]["portals"][0]["colors"] = json::array(); for (int i = 0; i < 101; ++i) j["boards"][1]["portals"][0]["colors"].push_back("Red"); },
+         "field \"boards[1].portals[0].colors\" lists 101 colours; a queue holds at most 100"},
+        {"a portal train queue of 101", portal,
+         [](json& j) { j["portalTrains"][0]["colors"] = json::array(); for (int i = 0; i < 101; ++i) j["portalTrains"][0]["colors"].push_back("Red"); },
+         "field \"portalTrains[0].colors\" lists 101 colours; a queue holds at most 100"},
+        {"a board of 20480 small cells", [] { return WideBoardLevel(5, 64, 8); }, [](json&) {},
+         "field \"boards[0].smallCells\" makes 20480 small cells (320 cells of 8 x 8), 20480 with the boards before "
+         "it; the boards of a level hold at most 16384 small cells together"},
+        {"a board of 15680 small cells", [] { return WideBoardLevel(5, 64, 7); }, [](json&) {}, nullptr},
+    };
+    const DataColor colours = ColoursWithTrains();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        json doc = c.level();
+        c.edit(doc);
+        auto r = LevelFile::Parse(doc, "levels/limits", "limits.json", &colours);
+        if (!c.error) {
+            EXPECT_TRUE(r.def) << Joined(r.errors);
+            continue;
+        }
+        EXPECT_FALSE(r.def);
+        EXPECT_NE(Joined(r.errors).find(c.error), std::string::npos) << Joined(r.errors);
+    }
+}
+
+TEST(LevelFileLimits, AFileOfManyMistakesListsTheFirstFifty) {
+    json doc = SmallLevel();
+    doc["map"][1] = "=" + std::string(62, '?') + "=";
+    doc["trains"][0]["facing"] = "Sideways";
+    auto r = LevelFile::Parse(doc, "levels/small", "small.json");
+    EXPECT_FALSE(r.def);
+    ASSERT_EQ(r.errors.size(), 51u);
+    EXPECT_EQ(r.errors.back(), "small.json: more mistakes follow; only the first 50 are listed");
 }
 
 }  // namespace

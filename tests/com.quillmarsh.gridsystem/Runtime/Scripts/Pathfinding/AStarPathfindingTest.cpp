@@ -25,14 +25,14 @@ using QM::GridSystem::Pathfinding::RectGridPathfinding;
 
 using ObjectHex = HexGridSystem3D<Ref<GameObject>>;
 
-/// Counts expansions: the search asks for the neighbours of each cell it closes, once.
+/// Counts expansions: the search asks for the steps from each cell it closes, once.
 class CountingRectSearch : public RectGridPathfinding<Ref<GameObject>> {
 public:
     using RectGridPathfinding::RectGridPathfinding;
     mutable int expansions = 0;
-    std::vector<Int2> GetNeighbors(Int2 pos) const override {
+    void AppendSteps(Int2 pos, const PathfindingCullingMask* mask, std::vector<Step>& out) const override {
         ++expansions;
-        return RectGridPathfinding::GetNeighbors(pos);
+        RectGridPathfinding::AppendSteps(pos, mask, out);
     }
 };
 
@@ -120,6 +120,26 @@ TEST_F(AStarPathfindingTest, OctileAndManhattanEstimatesMatchTheCheapestPaths) {
     EXPECT_EQ(path.wayPoints.size(), 6u);
     EXPECT_EQ(CostOf(*sides, path, walker.get()), 50);
     EXPECT_FLOAT_EQ(path.pathDistance, 5);
+}
+
+TEST_F(AStarPathfindingTest, TheRectangularStepsAreTheNeighboursWalkableCellsAndCosts) {
+    ObjectGrid* grid = MakeMap({"..#..", "#.#.#", ".....", "##..#"});
+    for (bool diagonals : {true, false})
+        for (const PathfindingCullingMask* mask : {static_cast<const PathfindingCullingMask*>(walker.get()),
+                                                   static_cast<const PathfindingCullingMask*>(nullptr)}) {
+            auto search = Search(grid, diagonals);
+            for (int x = -1; x <= 5; ++x)
+                for (int y = -1; y <= 4; ++y) {
+                    const Int2 pos{x, y};
+                    std::vector<AStarPathfinding::Step> fused;
+                    search->AppendSteps(pos, mask, fused);
+                    std::vector<std::pair<Int2, int>> got, expected;
+                    for (const auto& step : fused) got.emplace_back(step.cell, step.cost);
+                    for (Int2 n : search->GetNeighbors(pos))
+                        if (search->IsWalkable(n, mask)) expected.emplace_back(n, search->GetMoveCost(pos, n));
+                    EXPECT_EQ(got, expected) << pos.ToString() << (diagonals ? " with diagonals" : "") << (mask ? " masked" : "");
+                }
+        }
 }
 
 TEST_F(AStarPathfindingTest, EndsThatAreTheSameBlockedOrCutOff) {
