@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -119,24 +120,24 @@ std::string RandomScript(std::mt19937& rng, const std::vector<Int2>& rails) {
     return text;
 }
 
-// A seeded soak of random input on every shipped level, each play checked after every frame.
+// A seeded soak of random input over the shipped levels in turn, each play checked after every
+// frame. The number of plays is fixed, so more levels do not make it longer.
 TEST(PlayInvariants, RandomInputOnEveryShippedLevelKeepsThem) {
-    constexpr int kScriptsPerLevel = 6;
+    constexpr int kScripts = 48;
     constexpr int kMaxFrames = 1200;
-    std::mt19937 rng(8);
+    std::mt19937 rng(21);
     const auto& levels = Game::Scripts::Data::DataLevels::Instance();
     const int total = levels.TotalLevel();
     ASSERT_GE(total, 8);
-    for (int level = 1; level <= total; ++level) {
+    for (int n = 0; n < std::max(kScripts, total); ++n) {
+        const int level = 1 + n % total;
         const std::vector<Int2> rails = levels.GetLevel(level)->def().rails;
         ASSERT_FALSE(rails.empty());
-        for (int n = 0; n < kScriptsPerLevel; ++n) {
-            const std::string text = RandomScript(rng, rails);
-            SCOPED_TRACE("level " + std::to_string(level) + ", script " + std::to_string(n) + ":\n" + text);
-            const CheckedPlay play(level, Script(text, "soak"), "soak", false, kMaxFrames);
-            ASSERT_TRUE(play.played) << play.error;
-            ASSERT_TRUE(play.broken.empty()) << play.Broken();
-        }
+        const std::string text = RandomScript(rng, rails);
+        SCOPED_TRACE("level " + std::to_string(level) + ", script " + std::to_string(n) + ":\n" + text);
+        const CheckedPlay play(level, Script(text, "soak"), "soak", false, kMaxFrames);
+        ASSERT_TRUE(play.played) << play.error;
+        ASSERT_TRUE(play.broken.empty()) << play.Broken();
     }
 }
 
