@@ -34,7 +34,6 @@ public:
     /// new search would give.
     void Open(const Grid::BoardGraph& graph, int cell, const Walkable* walkable = nullptr);
 
-    int Origin() const { return origin_; }
     /// Reached by the search (its origin included).
     bool Reached(int i) const { return marks_[static_cast<size_t>(i)].seen == stamp_; }
     /// Steps from the origin; kFar when not reached.

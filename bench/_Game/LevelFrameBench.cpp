@@ -14,6 +14,7 @@
 #include "platform/io/Log.h"
 #include "platform/io/Resources.h"
 #include "platform/math/Random.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/sdl/FramePainter.h"
@@ -56,7 +57,8 @@ int LargestLevel() {
 }
 
 /// One offscreen frame at the game's window size of the largest shipped level with its HUD, as the
-/// software rasteriser of a screenshot draws it. TRAINPUZZLE_BENCH_SHOT=F.png saves the picture.
+/// software rasteriser of a screenshot draws it; with argument 1, a third of a second into the win
+/// effect's burst. TRAINPUZZLE_BENCH_SHOT=F.png saves the picture.
 void BM_OffscreenFrameOfTheLargestLevel(benchmark::State& state) {
     platform::Log::SetQuiet(true);
     platform::Resources::SetRoot(TRAINPUZZLE_ASSETS_DIR);
@@ -68,19 +70,23 @@ void BM_OffscreenFrameOfTheLargestLevel(benchmark::State& state) {
         platform::Screen::SetResolution(kWidth, kHeight);
         platform::OffscreenTarget target(kWidth, kHeight);
         platform::FramePainter painter(target.renderer());
+        if (state.range(0) == 1) {
+            for (auto* fx : platform::GameObject::FindObjectsOfType<platform::ParticleSystem>()) fx->Play();
+            world.RunFrames(20);
+        }
         world.RunFrames(2);
         painter.Draw(kWidth, kHeight);  // what is made once (text and sprite textures) made before timing
         for (auto _ : state) {
             painter.Draw(kWidth, kHeight);
             benchmark::DoNotOptimize(target.At(0, 0));
         }
-        state.SetLabel("level " + std::to_string(level));
+        state.SetLabel("level " + std::to_string(level) + (state.range(0) == 1 ? ", win particles" : ""));
         if (const char* out = std::getenv("TRAINPUZZLE_BENCH_SHOT")) target.SavePng(out);
     }
     Varno::Data::DataManager::ResetInstance();
     Varno::DataScripts::GameConfig::Unload();
     platform::KeyValueStore::SetCurrent(nullptr);
 }
-BENCHMARK(BM_OffscreenFrameOfTheLargestLevel)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OffscreenFrameOfTheLargestLevel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

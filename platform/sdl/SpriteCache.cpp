@@ -97,7 +97,7 @@ std::vector<uint32_t> SpriteCache::Rasterise(const std::string& svg, int width, 
                 const uint32_t a = p >> 24;
                 auto straight = [a](uint32_t c) { return a ? std::min<uint32_t>(255, (c * 255 + a / 2) / a) : 0; };
                 const uint32_t r = straight(p >> 16 & 255), g = straight(p >> 8 & 255), b = straight(p & 255);
-                pixels[static_cast<size_t>(y) * w + x] = a << 24 | r << 16 | g << 8 | b;
+                pixels[static_cast<size_t>(y) * w + x] = a << 24 | b << 16 | g << 8 | r;
             }
         }
     } else {
@@ -148,7 +148,8 @@ SpriteCache::Texture SpriteCache::Get(std::string_view name, Color body, Color a
         }
         const bool across = probe_.turns % 2 == 1;
         const int w = across ? height : width, h = across ? width : height;
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+        // In the offscreen picture's own byte order, so copies take SDL's blender for like formats.
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
         if (s) {
             tex = {SDL_CreateTextureFromSurface(renderer_, s), w, h};
             if (tex.texture) SDL_SetTextureBlendMode(tex.texture, SDL_BLENDMODE_BLEND);

@@ -36,7 +36,8 @@ public:
 
     /// The drawing's text with its placeholder colours replaced.
     static std::string Recolour(std::string_view svg, Color body, Color accent);
-    /// Straight RGBA pixels (row by row, width × height) of a drawing; empty when it cannot be read.
+    /// Straight-alpha pixels of a drawing, row by row, each R, G, B, A bytes in memory (SDL's
+    /// RGBA32); empty when it cannot be read.
     static std::vector<uint32_t> Rasterise(const std::string& svg, int width, int height, int turns,
                                            std::string& error);
     /// Rasterisations so far (each is a new texture).

@@ -34,6 +34,7 @@ constexpr std::array kLooks{
     Entry{"portal-train", {"portal-train", false, 1.04f, 1.04f}},
     Entry{"portal-train-frame", {"portal-train-frame", false, 1.04f, 1.04f}},
     Entry{"arrow", {"arrow", false, 2.2f, 2.2f}},
+    Entry{"checkpoint", {"checkpoint", false, 1.2f, 1.2f}},
 };
 
 }  // namespace

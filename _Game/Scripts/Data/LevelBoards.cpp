@@ -261,7 +261,7 @@ void LevelBoards::Build(RuleController::GridGlobal& level, const LevelDef& def) 
             point->transform().setPosition(level.GetWorldCenterOfCell(c) + Vec3(0, 0.05f * cs, 0));
             auto* marker = point->AddComponent<Component::CheckPoint>();
             GameObject* look = Part("Visual", point->transform(), {}, {0.6f * cs, 0.02f * cs, 0.6f * cs}, "Checkpoint",
-                                    Color::FromBytes(255, 255, 255));
+                                    Color::FromBytes(255, 255, 255), "checkpoint");
             marker->SetVisual(&look->transform());
             entry.board->AddCheckPoint(marker);
         }

@@ -115,7 +115,6 @@ public:
     const BoardGraph& Graph() const;
 
 private:
-
     OrderedMap<platform::Int2, platform::Ref<BigCell>> parentBigCell;
     OrderedMap<platform::Int2, platform::Ref<BigCell>> borderRails;
     OrderedMap<platform::Int2, platform::Ref<SmallCell>> cellsBoard;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -192,10 +194,16 @@ TEST(SpriteCacheTest, ATurnedRasterHasItsTopWhereTheTurnPuts) {
     auto turned = SpriteCache::Rasterise(svg, 8, 4, 1, error);
     ASSERT_EQ(upright.size(), 32u) << error;
     ASSERT_EQ(turned.size(), 32u) << error;
-    EXPECT_EQ(upright[0], 0xffff0000u);       // top-left: opaque red
-    EXPECT_EQ(upright[3 * 8], 0xff0000ffu);   // bottom-left: blue
-    EXPECT_EQ(turned[3], 0xffff0000u);        // 4 wide now: top-right red
-    EXPECT_EQ(turned[7 * 4], 0xff0000ffu);    // bottom-left blue
+    auto bytes = [](uint32_t p) {
+        std::array<uint8_t, 4> b;
+        std::memcpy(b.data(), &p, 4);
+        return b;
+    };
+    const std::array<uint8_t, 4> red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    EXPECT_EQ(bytes(upright[0]), red);       // top-left
+    EXPECT_EQ(bytes(upright[3 * 8]), blue);  // bottom-left
+    EXPECT_EQ(bytes(turned[3]), red);        // 4 wide now: top-right
+    EXPECT_EQ(bytes(turned[7 * 4]), blue);   // bottom-left
     EXPECT_TRUE(SpriteCache::Rasterise("<svg", 8, 4, 0, error).empty());
     EXPECT_FALSE(error.empty());
 }
