@@ -97,6 +97,7 @@ bool ScriptPlayer::Step() {
     ++frames_;
     Track();
     if (watch_) watch_->Look();
+    if (afterFrame_) afterFrame_(frames_);
     return !Stopped();
 }
 

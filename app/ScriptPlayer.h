@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LevelSnapshot.h"
@@ -28,6 +30,8 @@ public:
     ScriptPlayer(platform::World& world, int maxFrames, bool stopAtLevelEnd = true, AppWatch* watch = nullptr)
         : world_(world), maxFrames_(maxFrames), stopAtLevelEnd_(stopAtLevelEnd), watch_(watch) {}
 
+    /// Called after every frame from now on, with the frames run so far.
+    void SetAfterFrame(std::function<void(int frame)> afterFrame) { afterFrame_ = std::move(afterFrame); }
     /// False once the run must stop (the level ended or the frame bound is reached).
     bool Step();
     bool Stopped() const;
@@ -60,6 +64,7 @@ private:
     int maxFrames_;
     bool stopAtLevelEnd_;
     AppWatch* watch_;
+    std::function<void(int)> afterFrame_;
     int frames_ = 0;
     int level_ = 0;
     platform::Ref<Game::Scripts::Controller::GamePlayController> play_;

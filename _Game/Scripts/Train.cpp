@@ -49,11 +49,19 @@ TrainBody* Train::Tail() const { return trainBodies.empty() ? nullptr : trainBod
 TrainSegment* Train::Leader() const { return _leader.get(); }
 void Train::SetLeader(TrainSegment* segment) { _leader = segment; }
 
+void Train::Awake() {
+    // The head holds its start cell from the moment the train exists: a train a portal has just
+    // released keeps the others off its cell until its first frame.
+    TrainHead* head = Head();
+    if (!head) return;
+    trainSegments.emplace_back(head);
+    head->SnapToCell(pos);
+}
+
 void Train::Start() {
     _global = RuleController::GridGlobal::Instance();
     TrainHead* head = Head();
     if (!head) return;
-    trainSegments.emplace_back(head);
     LinkSegments();
     platform::Ref<Train> self(this);
     for (const auto& car : trainSegments)
@@ -172,7 +180,7 @@ std::pair<bool, Int2> Train::IsCheckSpawnBody() const {
     const auto* level = _global.get();
     const TrainHead* head = Head();
     if (!trainBodyPrefab.valid() || !level || !head) return {false, {}};
-    auto free = [level](Int2 cell) { return level->HasRail(cell) && !level->HasTrain(cell); };
+    auto free = [level](Int2 cell) { return level->HasRail(cell) && !level->IsHeld(cell, nullptr); };
     const TrainBody* tail = Tail();
     if (!tail) {
         // Behind the head where it stands now (its start cell at set-up): a train that started

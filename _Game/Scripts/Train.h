@@ -140,6 +140,7 @@ public:
     const std::vector<platform::Ref<GamePlay::Character>>& Characters() const { return characters; }
     bool LoadMove() const { return _loadMove; }
 
+    void Awake() override;
     void Start() override;
     void Update() override;
 

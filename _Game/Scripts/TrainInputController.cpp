@@ -134,7 +134,8 @@ platform::Routine TrainInputController::AutoRunStepByStep(Int2 direction) {
     t->IsAutoMove = true;
     for (size_t i = 1; i < path.size(); ++i) {
         const Int2 to = path[i];
-        if (_global && _global->HasTrainNext(to)) break;  // another train is entering that cell
+        // Another train is on that cell or entering it (or this one is entering it already).
+        if (_global && (_global->HasTrainNext(to) || _global->IsHeld(to, t))) break;
         TrainSegment* l = leader();
         if (!l) break;
         if (l->GridPos() == to) continue;

@@ -137,6 +137,8 @@ void TrainSegment::ProcessInputCommand(Int2 direction, Int2 cellTarget) {
     const Int2 t = train->TravelDirection();
     // A dragged train never reverses into itself; its auto-run may.
     if (direction.x == -t.x && direction.y == -t.y && !train->IsAutoMove) return;
+    // Whichever train moves first, release or drag, the other finds the cell taken.
+    if (const auto* level = Level(); level && level->IsHeld(cellTarget, train)) return;
     train->UpdateTravelDirection(direction);
     MoveTo(cellTarget);
 }

@@ -85,8 +85,8 @@ public:
     /// Begins a step to a rail cell; nothing at all happens when it has no rail.
     virtual void MoveTo(platform::Int2 targetGridPos);
 
-    /// A one-cell move order for the leading car. Refused while moving, without a train, and for a
-    /// dragged train asked to reverse into itself.
+    /// A one-cell move order for the leading car. Refused while moving, without a train, for a
+    /// dragged train asked to reverse into itself, and into a cell another train holds.
     void ProcessInputCommand(platform::Int2 direction, platform::Int2 cellTarget);
     /// Places the car at rest on a cell, facing the car in front.
     void SnapToCell(platform::Int2 cell);

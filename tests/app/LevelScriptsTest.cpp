@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CheckedPlay.h"
 #include "ScriptedPlay.h"
 #include "_Game/Scripts/Data/DataColor.h"
 #include "_Game/Scripts/Data/DataLevels.h"
@@ -81,7 +82,8 @@ TEST(LevelScripts, EachShippedLevelScriptPlaysToItsExpectedDump) {
 }
 
 // Every shipped level has a script, and every script wins its level: the level's start and end
-// are reported with "win", every train is cleared and the body cars are all gone again.
+// are reported with "win", every train is cleared and the body cars are all gone again. The play's
+// invariants hold after every frame on the way.
 TEST(LevelScripts, EveryShippedLevelIsWonByItsScript) {
     std::ifstream list(fs::path(TRAINPUZZLE_ASSETS_DIR) / "levels" / "Levels.json");
     ASSERT_TRUE(list);
@@ -89,14 +91,14 @@ TEST(LevelScripts, EveryShippedLevelIsWonByItsScript) {
     ASSERT_GE(levels, 8);
     for (int level = 1; level <= levels; ++level) {
         SCOPED_TRACE(level);
-        AppOptions options;
-        options.headless = true;
-        options.level = level;
-        options.script = (kLevelScripts / ("level-" + std::to_string(level) + ".script")).string();
-        options.untilIdle = true;
-        std::string out, error;
-        ASSERT_EQ(ScriptedPlay::Run(options, out, error), 0) << error;
-        const auto dump = nlohmann::json::parse(out);
+        const std::string file = (kLevelScripts / ("level-" + std::to_string(level) + ".script")).string();
+        std::string error;
+        const auto script = PlayScript::Load(file, error);
+        ASSERT_TRUE(script) << error;
+        const testing_app::CheckedPlay play(level, *script, file, true);
+        ASSERT_TRUE(play.played) << play.error;
+        EXPECT_TRUE(play.broken.empty()) << play.Broken();
+        const auto dump = nlohmann::json::parse(play.dump);
         EXPECT_EQ(dump["result"], "win");
         std::vector<std::string> names;
         nlohmann::json result;

@@ -53,7 +53,7 @@ void BigPortalTrain::Update() {
         if (!gone && !IsCheck()) return;
         train = nullptr;
     }
-    if (level->HasTrain(girdPosTrain)) return;
+    if (level->IsHeld(girdPosTrain, nullptr)) return;
     ShowCount();
     if (colors.empty()) RemoveOwnRail();
     SpawnCharacter();

@@ -50,6 +50,11 @@ bool GridGlobal::HasTrainNext(Int2 pos) const {
     return AnyCar(trains, nullptr, pos, [](const TrainSegment& c) { return c.NextGridPos(); });
 }
 
+bool GridGlobal::IsHeld(Int2 pos, const Train* except) const {
+    return AnyCar(trains, except, pos, [](const TrainSegment& c) { return c.GridPos(); }) ||
+           AnyCar(trains, except, pos, [](const TrainSegment& c) { return c.NextGridPos(); });
+}
+
 bool GridGlobal::IsCheckTrainFull() const {
     return std::any_of(trains.begin(), trains.end(), [](const platform::Ref<Train>& t) { return t && t->IsSpawnFull(); });
 }

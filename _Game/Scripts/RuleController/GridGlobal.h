@@ -52,6 +52,9 @@ public:
     bool HasTrain(platform::Int2 pos, const Train* myTrain) const;
     /// A car of a registered, uncleared train is moving to (or standing on) pos.
     bool HasTrainNext(platform::Int2 pos) const;
+    /// A car of a registered, uncleared train other than `except` (null: none) stands on pos or is
+    /// moving to it: no other car may enter pos.
+    bool IsHeld(platform::Int2 pos, const Train* except) const;
     /// Some registered train has all its body cars (cleared ones count while registered).
     bool IsCheckTrainFull() const;
     /// Appends the train unless it is registered already.

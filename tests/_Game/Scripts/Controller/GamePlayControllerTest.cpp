@@ -141,8 +141,9 @@ TEST_F(GamePlayControllerTest, ALevelOfNMinutesEndsOnFrameNTimes3600At60Fps) {
         const char* atStart;
         const char* afterOneFrame;
     };
-    for (const Case& c : {Case{1, 3600, "01:00", "00:59"}, Case{10, 36000, "10:00", "09:59"},
-                          Case{0.5f, 1800, "00:30", "00:29"}}) {
+    // Counting down in float, these ended on frames 3601, 1801 and 901.
+    for (const Case& c : {Case{1, 3600, "01:00", "00:59"}, Case{0.5f, 1800, "00:30", "00:29"},
+                          Case{0.25f, 900, "00:15", "00:14"}}) {
         SCOPED_TRACE(c.minutes);
         TearDown();
         SetUp();

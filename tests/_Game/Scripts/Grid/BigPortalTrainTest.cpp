@@ -145,6 +145,34 @@ TEST_F(BigPortalTrainTest, WithItsQueueUsedUpItKeepsItsRailWhileATrainStandsOnTh
     EXPECT_EQ(level().Trains().size(), 1u);  // nothing released
 }
 
+TEST_F(BigPortalTrainTest, ATrainIsReleasedOnlyOntoAFreeExitCellAndHoldsItFromItsMaking) {
+    // Red, released first, is put up the spur out of the way; train A waits at (2, 0), beside the
+    // exit cell. The portal looks again at once, before any frame.
+    struct Case {
+        const char* what;
+        bool aEnters;  // A's head is on its way into the exit cell
+    };
+    for (const Case& c : {Case{"the exit cell is free", false}, Case{"A is entering the exit cell", true}}) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        Load(Level(R"(["Red", "Blue"])", R"({ "id": "A", "color": "Green", "facing": "Right", "configCountBody": 1 })",
+                   {". . . = .", ". . . = .", "= = A = ="}));
+        Step();
+        Train& a = train(0);
+        Train& red = train(1);
+        red.Head()->SnapToCell({3, 2});
+        red.All()[1]->SnapToCell({3, 1});
+        if (c.aEnters) a.Head()->MoveTo({3, 0});
+        Portal().Update();
+        ASSERT_EQ(level().Trains().size(), c.aEnters ? 2u : 3u);
+        if (c.aEnters) continue;
+        // Blue's head stands on the exit cell before its first frame, and keeps A off it.
+        EXPECT_EQ(Cells(train(2)), (std::vector<Int2>{{3, 0}}));
+        EXPECT_TRUE(level().HasTrain({3, 0}));
+    }
+}
+
 TEST_F(BigPortalTrainTest, AReleasedHeadLooksTheWayThePortalFacesWithItsBodyCarOnThePortal) {
     // Portals on the four arms of a cross, each facing the middle cell (2, 2).
     const std::vector<std::string> map = {". . = . .", ". . = . .", "= = = = =", ". . = . .", ". . = . ."};
