@@ -81,7 +81,7 @@ TEST(PlayInvariants, NoDragOrReleaseLeavesTwoTrainsOnOneCell) {
     };
     const std::vector<Case> cases = {
         // Red leaves the exit; the portal releases Blue while Red's tail backs into it.
-        {7, "press cell 5 0\nmove cell 5 1\nwait 10\nmove cell 6 1\nrelease\n"},
+        {11, "press cell 5 0\nmove cell 5 1\nwait 10\nmove cell 6 1\nrelease\n"},
         // Red runs on left after its release; Blue, dragged right, steps into the cell Red enters.
         {6, "press cell 5 0\nwait 5\nmove cell 4 1\nwait 2\nrelease\nwait 10\npress cell 0 0\nmove cell 1 1\n"
             "wait 1\nmove cell 2 1\nwait 2\nmove cell 1 0\nmove cell 0 0\nwait 4\nrelease\n"},
