@@ -64,7 +64,7 @@ platform::WorldText* Counter(const char* name, Transform& parent, Vec3 localPosi
     GameObject* o = Child(name, parent, localPosition);
     o->transform().setLocalRotation(platform::Quat::Euler(90, 0, 0));
     auto* text = o->AddComponent<platform::WorldText>();
-    text->setCharacterSize(0.012f * cs);  // 36 pt: about 0.43 cell tall
+    text->setCharacterSize(0.014f * cs);  // 42 pt: about 0.5 cell tall, 14 px or more on the widest level
     text->setColor(Color::white());
     return text;
 }
