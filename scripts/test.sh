@@ -12,7 +12,10 @@ for cfg in normal sanitize clang; do
     normal) args=(-DTRAINPUZZLE_SANITIZE=OFF) ;;
     clang) args+=(--toolchain cmake/clang-14.cmake) ;;
   esac
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRAINPUZZLE_WERROR=ON "${args[@]}" >/dev/null
+  # -g1 keeps file:line in sanitizer reports at a third of the disk full debug info takes
+  # (three builds of full -g need over 6 GB).
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DTRAINPUZZLE_WERROR=ON "${args[@]}" >/dev/null
   cmake --build "$dir" -j "$jobs"
   echo "== tests ($cfg build)"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
