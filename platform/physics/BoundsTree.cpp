@@ -29,6 +29,7 @@ Vec3 Grow(Vec3 min, Vec3 max) {
 int32_t BoundsTree::Allocate() {
     if (free_ == kNone) {
         nodes_.emplace_back();
+        inner_.emplace_back();
         return static_cast<int32_t>(nodes_.size() - 1);
     }
     const int32_t n = free_;
@@ -51,24 +52,50 @@ int32_t BoundsTree::Insert(Vec3 min, Vec3 max, void* value) {
     nodes_[leaf].max = max + g;
     nodes_[leaf].value = value;
     InsertLeaf(leaf);
+    NoteMoved(leaf);
     return leaf;
 }
 
 void BoundsTree::Remove(int32_t leaf) {
+    if (nodes_[leaf].movedAt != kNone) moved_[nodes_[leaf].movedAt] = kNone;
     RemoveLeaf(leaf);
     Free(leaf);
 }
 
-void BoundsTree::Update(int32_t leaf, Vec3 min, Vec3 max) {
+void BoundsTree::NoteMoved(int32_t leaf) {
+    if (nodes_[leaf].movedAt != kNone) return;
+    nodes_[leaf].movedAt = static_cast<int32_t>(moved_.size());
+    moved_.push_back(leaf);
+}
+
+void BoundsTree::Touch(int32_t leaf) { NoteMoved(leaf); }
+
+void BoundsTree::ClearMoved() {
+    for (int32_t leaf : moved_)
+        if (leaf != kNone) nodes_[leaf].movedAt = kNone;
+    moved_.clear();
+}
+
+bool BoundsTree::Update(int32_t leaf, Vec3 min, Vec3 max, Vec3 move) {
     Node& n = nodes_[leaf];
-    // Rounding room inside the leaf's box, so a ray grazing the shape still meets the box.
-    const Vec3 slack = Grow(min, max) * 1e-3f;
-    if (Holds(n.min, n.max, min - slack, max + slack)) return;
-    RemoveLeaf(leaf);
     const Vec3 g = Grow(min, max);
-    nodes_[leaf].min = min - g;
-    nodes_[leaf].max = max + g;
+    // The box the leaf gets when re-inserted: stretched ahead along the last move.
+    Vec3 lo = min - g, hi = max + g;
+    const Vec3 ahead = move * kLookAhead;
+    (ahead.x < 0 ? lo.x : hi.x) += ahead.x;
+    (ahead.y < 0 ? lo.y : hi.y) += ahead.y;
+    (ahead.z < 0 ? lo.z : hi.z) += ahead.z;
+    // Rounding room inside the leaf's box, so a ray grazing the shape still meets the box.
+    const Vec3 slack = g * 1e-3f;
+    // A box stretched by an earlier run is kept while it stays within a few margins and a run of that.
+    const Vec3 room = g * 4.0f + Vec3{std::fabs(ahead.x), std::fabs(ahead.y), std::fabs(ahead.z)};
+    if (Holds(n.min, n.max, min - slack, max + slack) && Holds(lo - room, hi + room, n.min, n.max)) return false;
+    RemoveLeaf(leaf);
+    nodes_[leaf].min = lo;
+    nodes_[leaf].max = hi;
     InsertLeaf(leaf);
+    NoteMoved(leaf);
+    return true;
 }
 
 void BoundsTree::InsertLeaf(int32_t leaf) {
@@ -102,9 +129,7 @@ void BoundsTree::InsertLeaf(int32_t leaf) {
     p.parent = oldParent;
     p.left = sibling;
     p.right = leaf;
-    p.min = Min(nodes_[sibling].min, lmin);
-    p.max = Max(nodes_[sibling].max, lmax);
-    p.height = nodes_[sibling].height + 1;
+    Join(parent);
     Relink(oldParent, sibling, parent);
     nodes_[sibling].parent = parent;
     nodes_[leaf].parent = parent;
@@ -142,19 +167,36 @@ void BoundsTree::Join(int32_t node) {
     n.min = Min(l.min, r.min);
     n.max = Max(l.max, r.max);
     n.height = 1 + std::max(l.height, r.height);
+    Inner& in = inner_[node];
+    const Node* sides[2] = {&l, &r};
+    for (int c = 0; c < 2; ++c) {
+        const Node& k = *sides[c];
+        in.min[c][0] = k.min.x;
+        in.min[c][1] = k.min.y;
+        in.min[c][2] = k.min.z;
+        in.max[c][0] = k.max.x;
+        in.max[c][1] = k.max.y;
+        in.max[c][2] = k.max.z;
+        in.child[c] = k.left == kNone ? ~(c == 0 ? n.left : n.right) : (c == 0 ? n.left : n.right);
+    }
 }
 
 void BoundsTree::Refit(int32_t node) {
     while (node != kNone) {
-        node = Balance(node);
-        Join(node);
-        node = nodes_[node].parent;
+        const int32_t at = Balance(node);
+        const Node before = nodes_[at];
+        const int32_t height = nodes_[at].height;
+        Join(at);
+        const Node& n = nodes_[at];
+        // Above a node that kept its place, box and height, nothing changes.
+        if (at == node && nodes_[at].height == height && n.min == before.min && n.max == before.max) return;
+        node = nodes_[at].parent;
     }
 }
 
 int32_t BoundsTree::Balance(int32_t a) {
     Node& na = nodes_[a];
-    if (na.left == kNone || na.height < 2) return a;
+    if (na.left == kNone || nodes_[a].height < 2) return a;
     const int32_t b = na.left, c = na.right;
     const int diff = nodes_[c].height - nodes_[b].height;
     if (diff >= -1 && diff <= 1) return a;
@@ -164,11 +206,11 @@ int32_t BoundsTree::Balance(int32_t a) {
     const int32_t f = nodes_[up].left, g = nodes_[up].right;
     const bool fTall = nodes_[f].height > nodes_[g].height;
     const int32_t stays = fTall ? f : g, moves = fTall ? g : f;
-    Relink(na.parent, a, up);
-    nodes_[up].parent = na.parent;
+    Relink(nodes_[a].parent, a, up);
+    nodes_[up].parent = nodes_[a].parent;
     nodes_[up].left = a;
     nodes_[up].right = stays;
-    na.parent = up;
+    nodes_[a].parent = up;
     if (rightTall)
         na.right = moves;
     else

@@ -15,14 +15,47 @@ namespace platform {
 class BoundsTree {
 public:
     static constexpr float kMargin = 0.1f;
+    /// A moving leaf's box reaches this many of its last moves ahead, so it is re-inserted less often.
+    static constexpr float kLookAhead = 4.0f;
     static constexpr int32_t kNone = -1;
 
-    /// A new leaf holding [min, max]; returns its id.
+    /// A new leaf holding [min, max]; returns its id. It counts as moved.
     int32_t Insert(Vec3 min, Vec3 max, void* value);
     void Remove(int32_t leaf);
-    /// The leaf must hold [min, max] from now on: kept when its box still does, else re-inserted.
-    void Update(int32_t leaf, Vec3 min, Vec3 max);
+    /// The leaf must hold [min, max] from now on, having moved by move since its last update: kept
+    /// when its box still does and is not much larger, else re-inserted (then it counts as moved).
+    /// True when re-inserted.
+    bool Update(int32_t leaf, Vec3 min, Vec3 max, Vec3 move = {});
     void* value(int32_t leaf) const { return nodes_[leaf].value; }
+
+    /// Leaves whose box changed since the last ClearMoved, each once; kNone where one was removed.
+    const std::vector<int32_t>& movedLeaves() const { return moved_; }
+    bool moved(int32_t leaf) const { return nodes_[leaf].movedAt != kNone; }
+    /// Counts the leaf as moved though its box stays, so that it is looked at again.
+    void Touch(int32_t leaf);
+    void ClearMoved();
+
+    /// Calls visit(leaf) for each leaf whose box meets the given leaf's, the leaf itself included.
+    template <class Visit>
+    void Query(int32_t leaf, Visit&& visit) const {
+        const Vec3 lo = nodes_[leaf].min, hi = nodes_[leaf].max;
+        int32_t stack[kMaxDepth];
+        int top = 0;
+        stack[top++] = root_;
+        while (top > 0) {
+            const int32_t at = stack[--top];
+            const Node& n = nodes_[at];
+            if (n.min.x > hi.x || lo.x > n.max.x || n.min.z > hi.z || lo.z > n.max.z || n.min.y > hi.y ||
+                lo.y > n.max.y)
+                continue;
+            if (n.left == kNone) {
+                visit(at);
+                continue;
+            }
+            stack[top++] = n.left;
+            stack[top++] = n.right;
+        }
+    }
     /// Levels below the root (0 when empty or a single leaf): for checks of the balance.
     int height() const { return root_ == kNone ? 0 : nodes_[root_].height; }
 
@@ -33,28 +66,39 @@ public:
     void Raycast(Vec3 origin, Vec3 dir, float reach, Visit&& visit) const {
         if (root_ == kNone) return;
         const Ray3 ray = MakeRay(origin, dir);
-        int32_t stack[kMaxDepth];
-        int top = 0;
-        stack[top++] = root_;
-        while (top > 0) {
-            const Node& n = nodes_[stack[--top]];
+        const Node& root = nodes_[root_];
+        const float lo[3] = {root.min.x, root.min.y, root.min.z}, hi[3] = {root.max.x, root.max.y, root.max.z};
+        float enter;
+        if (!Enters(ray, lo, hi, reach, enter)) return;
+        // Inner nodes by id, leaves by ~id, each with where the ray enters its box.
+        struct Entry {
+            int32_t node;
             float enter;
-            if (!Enters(ray, n, reach, enter)) continue;
-            if (n.left == kNone) {
-                reach = visit(n.value, reach);
+        };
+        Entry stack[kMaxDepth];
+        int top = 0;
+        stack[top++] = {root.left == kNone ? ~root_ : root_, enter};
+        while (top > 0) {
+            const Entry e = stack[--top];
+            // A hit since it was put on the stack may have cut the reach short of it.
+            if (e.enter > reach) continue;
+            if (e.node < 0) {
+                reach = visit(nodes_[~e.node].value, reach);
                 continue;
             }
-            // The farther child goes on the stack first, so the nearer is looked at first.
+            const Inner& in = inner_[e.node];
             float el, er;
-            const bool l = Enters(ray, nodes_[n.left], reach, el), r = Enters(ray, nodes_[n.right], reach, er);
+            const bool l = Enters(ray, in.min[0], in.max[0], reach, el);
+            const bool r = Enters(ray, in.min[1], in.max[1], reach, er);
+            // The farther child goes on the stack first, so the nearer is looked at first.
             if (l && r) {
                 const bool leftFirst = el <= er;
-                stack[top++] = leftFirst ? n.right : n.left;
-                stack[top++] = leftFirst ? n.left : n.right;
+                stack[top++] = leftFirst ? Entry{in.child[1], er} : Entry{in.child[0], el};
+                stack[top++] = leftFirst ? Entry{in.child[0], el} : Entry{in.child[1], er};
             } else if (l) {
-                stack[top++] = n.left;
+                stack[top++] = {in.child[0], el};
             } else if (r) {
-                stack[top++] = n.right;
+                stack[top++] = {in.child[1], er};
             }
         }
     }
@@ -67,7 +111,13 @@ private:
         Vec3 min, max;
         void* value = nullptr;
         int32_t parent = kNone, left = kNone, right = kNone;
-        int32_t height = 0;  // 0 for a leaf; -1 for a free node
+        int32_t height = 0;        // 0 for a leaf; -1 for a free node
+        int32_t movedAt = kNone;  // in moved_
+    };
+    /// An inner node's two children as a walk down the tree reads them, in one cache line.
+    struct alignas(64) Inner {
+        float min[2][3], max[2][3];
+        int32_t child[2];  // the leaves as ~id
     };
     struct Ray3 {
         float o[3], inv[3];
@@ -86,9 +136,8 @@ private:
         }
         return r;
     }
-    /// Where the ray enters the node's box, when it does so within [0, reach].
-    static bool Enters(const Ray3& r, const Node& n, float reach, float& enter) {
-        const float lo[3] = {n.min.x, n.min.y, n.min.z}, hi[3] = {n.max.x, n.max.y, n.max.z};
+    /// Where the ray enters the box [lo, hi], when it does so within [0, reach].
+    static bool Enters(const Ray3& r, const float* lo, const float* hi, float reach, float& enter) {
         float t0 = 0, t1 = reach;
         for (int i = 0; i < 3; ++i) {
             if (r.flat[i]) {
@@ -116,10 +165,13 @@ private:
     /// Replaces the child old of parent (or the root) by child.
     void Relink(int32_t parent, int32_t old, int32_t child);
     void Join(int32_t node);
+    void NoteMoved(int32_t leaf);
 
     std::vector<Node> nodes_;
+    std::vector<Inner> inner_;  // by the same ids; kept by Join
     int32_t root_ = kNone;
     int32_t free_ = kNone;  // free nodes, chained through parent
+    std::vector<int32_t> moved_;
 };
 
 }  // namespace platform
