@@ -10,6 +10,12 @@ Collider::~Collider() {
     if (physics_) physics_->Unregister(*this, false);
 }
 
+void Collider::setIsTrigger(bool trigger) {
+    if (trigger == isTrigger_) return;
+    isTrigger_ = trigger;
+    if (physics_) physics_->NoteTriggerChanged(*this);
+}
+
 void Collider::OnEnable() { World::Get().system<Physics>().Register(*this); }
 
 void Collider::OnDisable() {

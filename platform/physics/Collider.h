@@ -29,7 +29,7 @@ public:
 
     /// Triggers report overlaps instead of blocking. Raycasts hit triggers too.
     bool isTrigger() const { return isTrigger_; }
-    void setIsTrigger(bool trigger) { isTrigger_ = trigger; }
+    void setIsTrigger(bool trigger);
     /// The object's layer, for layer masks.
     int layer() const { return gameObject().layer(); }
     /// World axis-aligned bounds.
@@ -108,6 +108,14 @@ private:
     int slot_ = -1;               // index in the system's list while registered
     int32_t leaf_ = -1;           // in the system's tree while registered
     bool moved_ = false;          // in the system's list of moved colliders
+
+    /// The world box and its bounds, as the trigger pass tests them.
+    struct Shape {
+        WorldBox box;
+        Vec3 min, max;
+        bool aligned = false;  // the box's edges run along the world axes: its bounds are the box
+    };
+    mutable Shape shape_;  // as of the system's last look at the moved colliders
 };
 
 }  // namespace platform

@@ -57,12 +57,15 @@ void Physics::Register(Collider& c) {
     c.physics_ = this;
     c.slot_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&c);
-    const Bounds b = c.bounds();
-    c.leaf_ = tree_.Insert(b.min(), b.max(), &c);
+    c.shape_ = MakeShape(c.worldBox());
+    c.leaf_ = tree_.Insert(c.shape_.min, c.shape_.max, &c);
+    if (marks_.size() <= static_cast<size_t>(c.leaf_)) marks_.resize(static_cast<size_t>(c.leaf_) + 1);
+    marks_[c.leaf_] = {pass_, pass_};
     c.WatchTransform(true);
 }
 
 void Physics::NoteMoved(Collider& c) {
+    marks_[c.leaf_].shapeAt = pass_;
     if (c.moved_) return;
     c.moved_ = true;
     moved_.push_back(&c);
@@ -70,11 +73,18 @@ void Physics::NoteMoved(Collider& c) {
 
 void Physics::SyncTree() const {
     for (Collider* c : moved_) {
-        const Bounds b = c->bounds();
-        tree_.Update(c->leaf_, b.min(), b.max());
+        const Collider::Shape s = MakeShape(c->worldBox());
+        const Vec3 move = s.box.center - c->shape_.box.center;
+        c->shape_ = s;
+        if (tree_.Update(c->leaf_, s.min, s.max, move)) marks_[c->leaf_].boxAt = pass_;
         c->moved_ = false;
     }
     moved_.clear();
+}
+
+void Physics::NoteTriggerChanged(Collider& c) {
+    tree_.Touch(c.leaf_);
+    marks_[c.leaf_].boxAt = pass_;
 }
 
 void Physics::Unregister(Collider& c, bool sendNotices) {
@@ -85,6 +95,7 @@ void Physics::Unregister(Collider& c, bool sendNotices) {
     colliders_.pop_back();
     c.physics_ = nullptr;
     c.slot_ = -1;
+    marks_[c.leaf_].boxAt = pass_;  // its pairs end with it
     tree_.Remove(c.leaf_);
     c.leaf_ = -1;
     if (c.moved_) {
@@ -160,18 +171,6 @@ void Physics::SendTriggerNotice(Collider& receiver, Collider& other, bool enter)
     }
 }
 
-Physics::Pair Physics::MakePair(Collider& x, Collider& y) {
-    Pair p;
-    bool xFirst = x.instanceId() < y.instanceId();
-    Collider& a = xFirst ? x : y;
-    Collider& b = xFirst ? y : x;
-    p.lo = a.instanceId();
-    p.hi = b.instanceId();
-    p.a = Ref<Collider>(&a);
-    p.b = Ref<Collider>(&b);
-    return p;
-}
-
 std::vector<Physics::Pair>::iterator Physics::FindPair(const Pair& key) {
     auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key);
     return it != pairs_.end() && it->lo == key.lo && it->hi == key.hi ? it : pairs_.end();
@@ -217,57 +216,129 @@ bool Physics::IsAligned(const Collider::WorldBox& box) {
     return true;
 }
 
-bool Physics::BoundsOverlap(const Proxy& p, const Proxy& q) {
-    // For boxes along the world axes the separating axes are the world axes: the sweep's bounds
-    // are exact, and only the contact tolerance is left to apply.
+Collider::Shape Physics::MakeShape(const Collider::WorldBox& box) {
+    Vec3 e;
+    for (const Vec3& a : box.axes) e += Vec3{std::fabs(a.x), std::fabs(a.y), std::fabs(a.z)};
+    return {box, box.center - e, box.center + e, IsAligned(box)};
+}
+
+bool Physics::ShapesOverlap(const Collider::Shape& p, const Collider::Shape& q) {
+    if (p.min.x > q.max.x || q.min.x > p.max.x || p.min.z > q.max.z || q.min.z > p.max.z || p.min.y > q.max.y ||
+        q.min.y > p.max.y)
+        return false;
+    if (!p.aligned || !q.aligned) return BoxesOverlap(p.box, q.box);
+    // For boxes along the world axes the separating axes are the world axes: the bounds are
+    // exact, and only the contact tolerance is left to apply.
     return p.max.x - q.min.x > kContactTolerance && q.max.x - p.min.x > kContactTolerance &&
            p.max.y - q.min.y > kContactTolerance && q.max.y - p.min.y > kContactTolerance &&
            p.max.z - q.min.z > kContactTolerance && q.max.z - p.min.z > kContactTolerance;
 }
 
-void Physics::FindOverlaps(std::vector<Pair>& found) {
-    found.clear();
-    proxies_.clear();
-    swept_.clear();
-    bool anyTrigger = false;
+std::vector<std::pair<Collider*, Collider*>> Physics::SweepOverlaps() const {
+    struct Proxy {
+        Collider* collider;
+        Collider::Shape shape;
+    };
+    std::vector<Proxy> proxies;
     Vec3 lo{kInfinity, kInfinity, kInfinity}, hi = lo * -1.0f;
     for (Collider* c : colliders_) {
-        SweptCollider s{c, &c->gameObject(), c->worldBox()};
-        Vec3 e;
-        for (const Vec3& a : s.box.axes) e += Vec3{std::fabs(a.x), std::fabs(a.y), std::fabs(a.z)};
-        bool trigger = c->isTrigger();
-        anyTrigger = anyTrigger || trigger;
-        uint32_t index = static_cast<uint32_t>(swept_.size());
-        proxies_.push_back({s.box.center - e, s.box.center + e, index, trigger, IsAligned(s.box)});
-        lo = {std::min(lo.x, s.box.center.x), 0, std::min(lo.z, s.box.center.z)};
-        hi = {std::max(hi.x, s.box.center.x), 0, std::max(hi.z, s.box.center.z)};
-        swept_.push_back(s);
+        proxies.push_back({c, MakeShape(c->worldBox())});
+        const Vec3 at = proxies.back().shape.box.center;
+        lo = {std::min(lo.x, at.x), 0, std::min(lo.z, at.z)};
+        hi = {std::max(hi.x, at.x), 0, std::max(hi.z, at.z)};
     }
-    if (!anyTrigger) return;
-    // Sort and sweep along the ground axis (X or Z) over which the colliders spread the most, so
-    // rows of colliders side by side do not all meet in the sweep.
+    // Along the ground axis (X or Z) over which the colliders spread the most, so rows of
+    // colliders side by side do not all meet in the sweep.
     const bool alongZ = hi.z - lo.z > hi.x - lo.x;
-    auto low = [alongZ](const Proxy& p) { return alongZ ? p.min.z : p.min.x; };
-    auto high = [alongZ](const Proxy& p) { return alongZ ? p.max.z : p.max.x; };
-    std::sort(proxies_.begin(), proxies_.end(),
-              [&low](const Proxy& x, const Proxy& y) { return low(x) < low(y); });
-    for (size_t i = 0; i < proxies_.size(); ++i) {
-        const Proxy& p = proxies_[i];
+    auto low = [alongZ](const Proxy& p) { return alongZ ? p.shape.min.z : p.shape.min.x; };
+    auto high = [alongZ](const Proxy& p) { return alongZ ? p.shape.max.z : p.shape.max.x; };
+    std::sort(proxies.begin(), proxies.end(), [&low](const Proxy& x, const Proxy& y) { return low(x) < low(y); });
+    std::vector<std::pair<Collider*, Collider*>> found;
+    for (size_t i = 0; i < proxies.size(); ++i) {
+        const Proxy& p = proxies[i];
         const float reach = high(p);
-        for (size_t j = i + 1; j < proxies_.size() && low(proxies_[j]) <= reach; ++j) {
-            const Proxy& q = proxies_[j];
-            if (p.min.x > q.max.x || q.min.x > p.max.x || p.min.z > q.max.z || q.min.z > p.max.z ||
-                p.min.y > q.max.y || q.min.y > p.max.y)
-                continue;
-            if (!p.trigger && !q.trigger) continue;
-            const SweptCollider& sp = swept_[p.index];
-            const SweptCollider& sq = swept_[q.index];
-            if (sp.owner == sq.owner) continue;
-            if (p.aligned && q.aligned ? !BoundsOverlap(p, q) : !BoxesOverlap(sp.box, sq.box)) continue;
-            found.push_back(MakePair(*sp.collider, *sq.collider));
+        for (size_t j = i + 1; j < proxies.size() && low(proxies[j]) <= reach; ++j) {
+            const Proxy& q = proxies[j];
+            if (!p.collider->isTrigger() && !q.collider->isTrigger()) continue;
+            if (&p.collider->gameObject() == &q.collider->gameObject()) continue;
+            if (!ShapesOverlap(p.shape, q.shape)) continue;
+            const bool pFirst = p.collider->instanceId() < q.collider->instanceId();
+            found.emplace_back(pFirst ? p.collider : q.collider, pFirst ? q.collider : p.collider);
         }
     }
-    std::sort(found.begin(), found.end());
+    std::sort(found.begin(), found.end(), [](const auto& x, const auto& y) {
+        return x.first->instanceId() != y.first->instanceId() ? x.first->instanceId() < y.first->instanceId()
+                                                               : x.second->instanceId() < y.second->instanceId();
+    });
+    return found;
+}
+
+Physics::Candidate Physics::MakeCandidate(Collider& x, Collider& y) {
+    const bool xFirst = x.instanceId() < y.instanceId();
+    Collider& a = xFirst ? x : y;
+    Collider& b = xFirst ? y : x;
+    Candidate k;
+    k.lo = a.instanceId();
+    k.hi = b.instanceId();
+    k.a = Ref<Collider>(&a);
+    k.b = Ref<Collider>(&b);
+    k.liveA = &a;
+    k.liveB = &b;
+    k.leafA = a.leaf_;
+    k.leafB = b.leaf_;
+    return k;
+}
+
+void Physics::FindOverlaps(std::vector<Pair>& found) {
+    SyncTree();
+    // Pairs of colliders that kept their boxes in the tree still meet there; the pairs of the
+    // others are looked for again, from the moved side.
+    size_t kept = 0;
+    for (Candidate& k : candidates_) {
+        if (marks_[k.leafA].boxAt == pass_ || marks_[k.leafB].boxAt == pass_) continue;
+        if (&candidates_[kept] != &k) candidates_[kept] = std::move(k);
+        ++kept;
+    }
+    candidates_.resize(kept);
+    fresh_.clear();
+    for (int32_t leaf : tree_.movedLeaves()) {
+        if (leaf == BoundsTree::kNone) continue;
+        Collider& c = *static_cast<Collider*>(tree_.value(leaf));
+        tree_.Query(leaf, [&](int32_t other) {
+            // Two moved leaves meet twice: the pair is taken from the higher one.
+            if (other == leaf || (other > leaf && marks_[other].boxAt == pass_)) return;
+            Collider& d = *static_cast<Collider*>(tree_.value(other));
+            if (!c.isTrigger() && !d.isTrigger()) return;
+            if (&c.gameObject() == &d.gameObject()) return;
+            fresh_.push_back(MakeCandidate(c, d));
+        });
+    }
+    tree_.ClearMoved();
+    if (!fresh_.empty()) {
+        std::sort(fresh_.begin(), fresh_.end());
+        const size_t old = candidates_.size();
+        candidates_.insert(candidates_.end(), std::make_move_iterator(fresh_.begin()),
+                           std::make_move_iterator(fresh_.end()));
+        std::inplace_merge(candidates_.begin(), candidates_.begin() + static_cast<std::ptrdiff_t>(old),
+                           candidates_.end());
+    }
+
+    found.clear();
+    for (Candidate& k : candidates_) {
+        if (!k.tested || marks_[k.leafA].shapeAt == pass_ || marks_[k.leafB].shapeAt == pass_) {
+            k.overlapping = ShapesOverlap(k.liveA->shape_, k.liveB->shape_);
+            k.tested = true;
+        }
+        if (!k.overlapping) continue;
+        Pair p;
+        p.lo = k.lo;
+        p.hi = k.hi;
+        p.a = k.a;
+        p.b = k.b;
+        found.push_back(std::move(p));
+    }
+    // Moves from now on, by the handlers too, are for the next pass to see.
+    ++pass_;
 }
 
 void Physics::FixedStep() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/BoundsTree.h"
@@ -28,8 +29,9 @@ class GameObject;
 /// at once: the side that is still active hears the exit (after the leaving object's own disable
 /// hooks have run).
 ///
-/// The pass sweeps the colliders' bounds along X or Z, whichever they spread over more; boxes
-/// turned by quarter turns only are decided by their bounds, others by separating axes.
+/// The pass keeps the pairs whose boxes in the tree meet: only colliders whose tree boxes moved
+/// look for new ones, and only pairs with a side that moved are tested again. Boxes turned by
+/// quarter turns only are decided by their bounds, others by separating axes.
 ///
 /// Raycasts go through a tree of the colliders' bounds, kept by the moves the colliders hear of,
 /// and answer what a look at every collider in colliders() order would: the nearest hit, and of
@@ -54,6 +56,9 @@ public:
     size_t overlapCount() const { return pairs_.size(); }
     /// True when the two are overlapping as of the last trigger pass.
     bool AreOverlapping(const Collider& a, const Collider& b) const;
+    /// The overlaps a sweep over every collider finds right now, each pair once with the older
+    /// collider first, in the pass's order: the answer the trigger pass must give.
+    std::vector<std::pair<Collider*, Collider*>> SweepOverlaps() const;
 
     /// Runs the trigger pass.
     void FixedStep() override;
@@ -68,18 +73,21 @@ private:
         bool aHeardEnter = false, bHeardEnter = false;
         bool operator<(const Pair& o) const { return lo != o.lo ? lo < o.lo : hi < o.hi; }
     };
-    /// A collider's world bounds for the sweep, kept small so sorting and sweeping stay in cache.
-    struct Proxy {
-        Vec3 min, max;
-        uint32_t index;  // into swept_
-        bool trigger;
-        bool aligned;  // the box's edges run along the world axes: its bounds are the box itself
+    /// Two colliders whose boxes in the tree meet, one of them a trigger, on different objects.
+    struct Candidate {
+        uint64_t lo = 0, hi = 0;  // instance ids, lo < hi
+        Ref<Collider> a, b;       // a has id lo
+        Collider* liveA = nullptr;  // a and b while both keep their leaves
+        Collider* liveB = nullptr;
+        int32_t leafA = -1, leafB = -1;
+        bool tested = false;  // overlapping answers for the shapes as of the last pass
+        bool overlapping = false;
+        bool operator<(const Candidate& o) const { return lo != o.lo ? lo < o.lo : hi < o.hi; }
     };
-    /// A collider taking part in the trigger pass, with its world box.
-    struct SweptCollider {
-        Collider* collider;
-        const GameObject* owner;
-        Collider::WorldBox box;
+    /// What the pass needs to know of a leaf, kept by the leaf's id.
+    struct LeafMarks {
+        uint32_t boxAt = 0;    // the first pass to see its box in the tree change, or the leaf go
+        uint32_t shapeAt = 0;  // the first pass to see its collider's last move
     };
 
     void Register(Collider& c);
@@ -89,15 +97,18 @@ private:
     void NoteMoved(Collider& c);
     /// Brings the tree's leaves of the moved colliders up to date.
     void SyncTree() const;
-    /// Pairs of both colliders' ids, ordered.
-    static Pair MakePair(Collider& x, Collider& y);
     std::vector<Pair>::iterator FindPair(const Pair& key);
     static bool BoxesOverlap(const Collider::WorldBox& a, const Collider::WorldBox& b);
-    /// The same test for two boxes whose edges run along the world axes: their bounds decide.
-    static bool BoundsOverlap(const Proxy& p, const Proxy& q);
     /// Every edge of the box runs along a world axis (turned by quarter turns only).
     static bool IsAligned(const Collider::WorldBox& box);
+    static Collider::Shape MakeShape(const Collider::WorldBox& box);
+    /// The whole test of two colliders' shapes: bounds first, then the boxes.
+    static bool ShapesOverlap(const Collider::Shape& p, const Collider::Shape& q);
+    /// The pair of both, ordered by their ids.
+    static Candidate MakeCandidate(Collider& x, Collider& y);
     void FindOverlaps(std::vector<Pair>& found);
+    /// The collider's pairs are looked for again in the next pass.
+    void NoteTriggerChanged(Collider& c);
     void FlushEndedPairs();
     /// Exit notices to the sides that heard the enter.
     static void SendExitNotices(Pair& p);
@@ -111,9 +122,11 @@ private:
     mutable std::vector<Collider*> moved_;
     std::vector<Pair> pairs_;           // overlaps in progress, sorted
     std::vector<Pair> ended_;           // ended by a leaving collider, exits not yet sent
-    std::vector<Proxy> proxies_;        // scratch for the trigger pass
-    std::vector<SweptCollider> swept_;  // scratch
-    std::vector<Pair> found_;           // scratch
+    std::vector<Pair> found_;            // scratch
+    std::vector<Candidate> candidates_;  // as of the last pass, sorted
+    std::vector<Candidate> fresh_;       // scratch
+    mutable std::vector<LeafMarks> marks_;
+    uint32_t pass_ = 1;  // the coming trigger pass, counted from 1
 };
 
 }  // namespace platform

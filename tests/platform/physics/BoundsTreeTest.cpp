@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -65,7 +66,12 @@ protected:
         GameObject* o = AnyLive();
         if (!o) return AddBox();
         Transform& t = o->transform();
-        switch (Pick(9)) {
+        auto* box = o->GetComponent<BoxCollider>();
+        if (!box) {  // a handler took it away
+            o->AddComponent<BoxCollider>();
+            return;
+        }
+        switch (Pick(11)) {
             case 0: t.setPosition(Point(12)); break;
             case 1: t.setLocalRotation(Turn()); break;
             case 2: t.setLocalScale({Uniform(0.3f, 2), Uniform(0.3f, 2), Uniform(0.3f, 2)}); break;
@@ -74,10 +80,12 @@ protected:
                 if (!p || !p->transform().IsChildOf(t)) t.SetParent(p ? &p->transform() : nullptr, Pick(2));
                 break;
             }
-            case 4: o->GetComponent<BoxCollider>()->setSize({Uniform(0.1f, 3), Uniform(0.1f, 3), Uniform(0.1f, 3)}); break;
+            case 4: box->setSize({Uniform(0.1f, 3), Uniform(0.1f, 3), Uniform(0.1f, 3)}); break;
             case 5: o->SetActive(!o->activeSelf()); break;
-            case 6: o->GetComponent<BoxCollider>()->SetEnabled(!o->GetComponent<BoxCollider>()->enabled()); break;
+            case 6: box->SetEnabled(!box->enabled()); break;
             case 7: GameObject::DestroyImmediate(o); break;
+            case 8: t.setPosition(t.position() + Point(0.04f)); break;  // within the tree's margin
+            case 9: box->setIsTrigger(!box->isTrigger()); break;
             default: AddBox(); break;
         }
     }
@@ -122,6 +130,71 @@ TEST_F(BoundsTreeTest, RaycastsAnswerWhatAScanOfEveryColliderAnswers) {
             if (o && !o->parentObject()) GameObject::DestroyImmediate(o.get());
     }
     EXPECT_GT(hits, rays / 10) << "the scenes are crowded enough to hit";
+}
+
+/// While armed, does something drastic in the middle of the trigger pass that tells it of an enter.
+class Meddler : public Component {
+public:
+    static inline std::function<void(Meddler&, Collider&)> onEnter;
+    void OnTriggerEnter(Collider& other) override {
+        if (onEnter) onEnter(*this, other);
+    }
+};
+
+TEST_F(BoundsTreeTest, TriggerPassFindsWhatASweepOverEveryColliderFinds) {
+    Physics& physics = world().system<Physics>();
+    bool armed = false;
+    Meddler::onEnter = [&](Meddler& self, Collider& other) {
+        if (!armed) return;
+        switch (Pick(12)) {
+            case 0: GameObject::DestroyImmediate(&other); break;
+            case 1: GameObject::DestroyImmediate(&other.gameObject()); break;
+            case 2: GameObject::DestroyImmediate(&self.gameObject()); break;
+            case 3: other.gameObject().SetActive(false); break;
+            case 4: other.SetEnabled(false); break;
+            case 5: other.transform().setPosition(Point(12)); break;
+            case 6: other.transform().setPosition(other.transform().position() + Point(0.04f)); break;
+            case 7: other.setIsTrigger(!other.isTrigger()); break;
+            case 8: AddBox(); break;
+            default: break;
+        }
+    };
+    size_t overlaps = 0, checks = 0;
+    for (int scene = 0; scene < 10; ++scene) {
+        objects_.clear();
+        const int boxes = 20 + Pick(150);
+        for (int i = 0; i < boxes; ++i) {
+            AddBox();
+            GameObject& o = *objects_.back();
+            if (!Pick(3)) o.AddComponent<Meddler>();
+            if (!Pick(6)) {  // a second shape on the same object never meets the first
+                auto* more = o.AddComponent<BoxCollider>();
+                more->setSize({Uniform(0.1f, 3), Uniform(0.1f, 3), Uniform(0.1f, 3)});
+                more->setIsTrigger(!Pick(2));
+            }
+        }
+        for (int round = 0; round < 40; ++round) {
+            armed = true;
+            physics.FixedStep();
+            armed = false;
+            for (int k = Pick(6); k >= 0; --k) Change();
+            // A pick between passes brings the tree up to date before the pass looks at it.
+            RaycastHit hit;
+            if (Pick(2)) physics.RaycastNearest(AnyRay(), Physics::kInfinity, LayerMask::kEverything, hit);
+            physics.FixedStep();
+            const auto want = physics.SweepOverlaps();
+            ASSERT_EQ(physics.overlapCount(), want.size()) << "scene " << scene << " round " << round;
+            for (const auto& [a, b] : want)
+                ASSERT_TRUE(physics.AreOverlapping(*a, *b)) << "scene " << scene << " round " << round;
+            overlaps += want.size();
+            ++checks;
+            for (int k = Pick(6); k >= 0; --k) Change();
+        }
+        for (auto& o : objects_)
+            if (o && !o->parentObject()) GameObject::DestroyImmediate(o.get());
+    }
+    Meddler::onEnter = nullptr;
+    EXPECT_GT(overlaps, 5 * checks) << "the scenes are crowded enough to overlap";
 }
 
 TEST_F(BoundsTreeTest, StaysShallowWhateverTheOrderOfInsertion) {
