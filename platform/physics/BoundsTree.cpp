@@ -29,7 +29,6 @@ Vec3 Grow(Vec3 min, Vec3 max) {
 int32_t BoundsTree::Allocate() {
     if (free_ == kNone) {
         nodes_.emplace_back();
-        inner_.emplace_back();
         return static_cast<int32_t>(nodes_.size() - 1);
     }
     const int32_t n = free_;
@@ -167,18 +166,6 @@ void BoundsTree::Join(int32_t node) {
     n.min = Min(l.min, r.min);
     n.max = Max(l.max, r.max);
     n.height = 1 + std::max(l.height, r.height);
-    Inner& in = inner_[node];
-    const Node* sides[2] = {&l, &r};
-    for (int c = 0; c < 2; ++c) {
-        const Node& k = *sides[c];
-        in.min[c][0] = k.min.x;
-        in.min[c][1] = k.min.y;
-        in.min[c][2] = k.min.z;
-        in.max[c][0] = k.max.x;
-        in.max[c][1] = k.max.y;
-        in.max[c][2] = k.max.z;
-        in.child[c] = k.left == kNone ? ~(c == 0 ? n.left : n.right) : (c == 0 ? n.left : n.right);
-    }
 }
 
 void BoundsTree::Refit(int32_t node) {

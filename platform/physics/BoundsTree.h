@@ -60,46 +60,24 @@ public:
     int height() const { return root_ == kNone ? 0 : nodes_[root_].height; }
 
     /// Calls visit(value, reach) for each leaf whose box the ray from origin along dir meets within
-    /// reach, nearer boxes first; visit answers the reach for the rest (a hit shortens it).
+    /// reach, in no particular order; visit answers the reach for the rest (a hit shortens it).
     /// dir need not be of unit length; reach is counted in multiples of it.
     template <class Visit>
     void Raycast(Vec3 origin, Vec3 dir, float reach, Visit&& visit) const {
         if (root_ == kNone) return;
         const Ray3 ray = MakeRay(origin, dir);
-        const Node& root = nodes_[root_];
-        const float lo[3] = {root.min.x, root.min.y, root.min.z}, hi[3] = {root.max.x, root.max.y, root.max.z};
-        float enter;
-        if (!Enters(ray, lo, hi, reach, enter)) return;
-        // Inner nodes by id, leaves by ~id, each with where the ray enters its box.
-        struct Entry {
-            int32_t node;
-            float enter;
-        };
-        Entry stack[kMaxDepth];
-        int top = 0;
-        stack[top++] = {root.left == kNone ? ~root_ : root_, enter};
-        while (top > 0) {
-            const Entry e = stack[--top];
-            // A hit since it was put on the stack may have cut the reach short of it.
-            if (e.enter > reach) continue;
-            if (e.node < 0) {
-                reach = visit(nodes_[~e.node].value, reach);
-                continue;
-            }
-            const Inner& in = inner_[e.node];
-            float el, er;
-            const bool l = Enters(ray, in.min[0], in.max[0], reach, el);
-            const bool r = Enters(ray, in.min[1], in.max[1], reach, er);
-            // The farther child goes on the stack first, so the nearer is looked at first.
-            if (l && r) {
-                const bool leftFirst = el <= er;
-                stack[top++] = leftFirst ? Entry{in.child[1], er} : Entry{in.child[0], el};
-                stack[top++] = leftFirst ? Entry{in.child[0], el} : Entry{in.child[1], er};
-            } else if (l) {
-                stack[top++] = {in.child[0], el};
-            } else if (r) {
-                stack[top++] = {in.child[1], er};
-            }
+        // The axes the ray runs along are known for the whole walk: each kind has its own.
+        const int flat =
+            (std::fabs(dir.x) < kFlat) | (std::fabs(dir.y) < kFlat) << 1 | (std::fabs(dir.z) < kFlat) << 2;
+        switch (flat) {
+            case 0: return Walk<0>(ray, reach, visit);
+            case 1: return Walk<1>(ray, reach, visit);
+            case 2: return Walk<2>(ray, reach, visit);
+            case 3: return Walk<3>(ray, reach, visit);
+            case 4: return Walk<4>(ray, reach, visit);
+            case 5: return Walk<5>(ray, reach, visit);  // straight down, as a pick from above
+            case 6: return Walk<6>(ray, reach, visit);
+            default: return Walk<7>(ray, reach, visit);
         }
     }
 
@@ -114,14 +92,10 @@ private:
         int32_t height = 0;        // 0 for a leaf; -1 for a free node
         int32_t movedAt = kNone;  // in moved_
     };
-    /// An inner node's two children as a walk down the tree reads them, in one cache line.
-    struct alignas(64) Inner {
-        float min[2][3], max[2][3];
-        int32_t child[2];  // the leaves as ~id
-    };
+    /// Below this a direction's component counts as none: the ray runs along that slab.
+    static constexpr float kFlat = 1e-12f;
     struct Ray3 {
         float o[3], inv[3];
-        bool flat[3];  // runs along the slab: only the origin decides
     };
 
     static Ray3 MakeRay(Vec3 origin, Vec3 dir) {
@@ -130,28 +104,54 @@ private:
         r.o[0] = origin.x;
         r.o[1] = origin.y;
         r.o[2] = origin.z;
-        for (int i = 0; i < 3; ++i) {
-            r.flat[i] = std::fabs(d[i]) < 1e-12f;
-            r.inv[i] = r.flat[i] ? 0.0f : 1.0f / d[i];
-        }
+        for (int i = 0; i < 3; ++i) r.inv[i] = std::fabs(d[i]) < kFlat ? 0.0f : 1.0f / d[i];
         return r;
     }
-    /// Where the ray enters the box [lo, hi], when it does so within [0, reach].
-    static bool Enters(const Ray3& r, const float* lo, const float* hi, float reach, float& enter) {
-        float t0 = 0, t1 = reach;
-        for (int i = 0; i < 3; ++i) {
-            if (r.flat[i]) {
-                if (r.o[i] < lo[i] || r.o[i] > hi[i]) return false;
-                continue;
-            }
+    /// Narrows [t0, t1] to where the ray is within the box's slab along axis i; false once empty.
+    /// Along a flat axis only the origin decides.
+    template <int i, bool flat>
+    static bool Slab(const Ray3& r, const float* lo, const float* hi, float& t0, float& t1) {
+        if constexpr (flat) {
+            return !(r.o[i] < lo[i] || r.o[i] > hi[i]);
+        } else {
             float a = (lo[i] - r.o[i]) * r.inv[i], b = (hi[i] - r.o[i]) * r.inv[i];
             if (a > b) std::swap(a, b);
             t0 = a > t0 ? a : t0;
             t1 = b < t1 ? b : t1;
-            if (t0 > t1) return false;
+            return !(t0 > t1);
         }
-        enter = t0;
-        return true;
+    }
+    /// The ray meets the box [lo, hi] within [0, reach]; flat has a bit for each axis the ray runs
+    /// along.
+    template <int flat>
+    static bool Meets(const Ray3& r, const float* lo, const float* hi, float reach) {
+        float t0 = 0, t1 = reach;
+        // Flat axes first: a comparison each, and most boxes fail one.
+        if ((flat & 1) && !Slab<0, true>(r, lo, hi, t0, t1)) return false;
+        if ((flat & 4) && !Slab<2, true>(r, lo, hi, t0, t1)) return false;
+        if ((flat & 2) && !Slab<1, true>(r, lo, hi, t0, t1)) return false;
+        if (!(flat & 1) && !Slab<0, false>(r, lo, hi, t0, t1)) return false;
+        if (!(flat & 4) && !Slab<2, false>(r, lo, hi, t0, t1)) return false;
+        return (flat & 2) || Slab<1, false>(r, lo, hi, t0, t1);
+    }
+    template <int flat, class Visit>
+    void Walk(const Ray3& ray, float reach, Visit& visit) const {
+        // Each node's box is tested when it is taken off the stack, and its children go on without
+        // a test: the next node to look at never waits for a test's answer.
+        int32_t stack[kMaxDepth];
+        int top = 0;
+        stack[top++] = root_;
+        while (top > 0) {
+            const Node& n = nodes_[stack[--top]];
+            const float lo[3] = {n.min.x, n.min.y, n.min.z}, hi[3] = {n.max.x, n.max.y, n.max.z};
+            if (!Meets<flat>(ray, lo, hi, reach)) continue;
+            if (n.left == kNone) {
+                reach = visit(n.value, reach);
+                continue;
+            }
+            stack[top++] = n.right;
+            stack[top++] = n.left;
+        }
     }
 
     int32_t Allocate();
@@ -168,7 +168,6 @@ private:
     void NoteMoved(int32_t leaf);
 
     std::vector<Node> nodes_;
-    std::vector<Inner> inner_;  // by the same ids; kept by Join
     int32_t root_ = kNone;
     int32_t free_ = kNone;  // free nodes, chained through parent
     std::vector<int32_t> moved_;
