@@ -29,6 +29,7 @@ Vec3 Grow(Vec3 min, Vec3 max) {
 int32_t BoundsTree::Allocate() {
     if (free_ == kNone) {
         nodes_.emplace_back();
+        movedAt_.push_back(kNone);
         return static_cast<int32_t>(nodes_.size() - 1);
     }
     const int32_t n = free_;
@@ -40,6 +41,7 @@ int32_t BoundsTree::Allocate() {
 void BoundsTree::Free(int32_t node) {
     nodes_[node] = Node{};
     nodes_[node].height = -1;
+    movedAt_[node] = kNone;
     nodes_[node].parent = free_;
     free_ = node;
 }
@@ -56,14 +58,14 @@ int32_t BoundsTree::Insert(Vec3 min, Vec3 max, void* value) {
 }
 
 void BoundsTree::Remove(int32_t leaf) {
-    if (nodes_[leaf].movedAt != kNone) moved_[nodes_[leaf].movedAt] = kNone;
+    if (movedAt_[leaf] != kNone) moved_[movedAt_[leaf]] = kNone;
     RemoveLeaf(leaf);
     Free(leaf);
 }
 
 void BoundsTree::NoteMoved(int32_t leaf) {
-    if (nodes_[leaf].movedAt != kNone) return;
-    nodes_[leaf].movedAt = static_cast<int32_t>(moved_.size());
+    if (movedAt_[leaf] != kNone) return;
+    movedAt_[leaf] = static_cast<int32_t>(moved_.size());
     moved_.push_back(leaf);
 }
 
@@ -71,7 +73,7 @@ void BoundsTree::Touch(int32_t leaf) { NoteMoved(leaf); }
 
 void BoundsTree::ClearMoved() {
     for (int32_t leaf : moved_)
-        if (leaf != kNone) nodes_[leaf].movedAt = kNone;
+        if (leaf != kNone) movedAt_[leaf] = kNone;
     moved_.clear();
 }
 

@@ -30,7 +30,7 @@ public:
 
     /// Leaves whose box changed since the last ClearMoved, each once; kNone where one was removed.
     const std::vector<int32_t>& movedLeaves() const { return moved_; }
-    bool moved(int32_t leaf) const { return nodes_[leaf].movedAt != kNone; }
+    bool moved(int32_t leaf) const { return movedAt_[leaf] != kNone; }
     /// Counts the leaf as moved though its box stays, so that it is looked at again.
     void Touch(int32_t leaf);
     void ClearMoved();
@@ -89,8 +89,7 @@ private:
         Vec3 min, max;
         void* value = nullptr;
         int32_t parent = kNone, left = kNone, right = kNone;
-        int32_t height = 0;        // 0 for a leaf; -1 for a free node
-        int32_t movedAt = kNone;  // in moved_
+        int32_t height = 0;  // 0 for a leaf; -1 for a free node
     };
     /// Below this a direction's component counts as none: the ray runs along that slab.
     static constexpr float kFlat = 1e-12f;
@@ -171,6 +170,7 @@ private:
     int32_t root_ = kNone;
     int32_t free_ = kNone;  // free nodes, chained through parent
     std::vector<int32_t> moved_;
+    std::vector<int32_t> movedAt_;  // by node: its place in moved_, kept apart so a node fits in 48 bytes
 };
 
 }  // namespace platform
