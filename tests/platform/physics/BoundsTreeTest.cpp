@@ -132,19 +132,23 @@ TEST_F(BoundsTreeTest, RaycastsAnswerWhatAScanOfEveryColliderAnswers) {
     EXPECT_GT(hits, rays / 10) << "the scenes are crowded enough to hit";
 }
 
-/// While armed, does something drastic in the middle of the trigger pass that tells it of an enter.
+/// While armed, does something drastic in the middle of the trigger pass that tells it of an
+/// enter or an exit.
 class Meddler : public Component {
 public:
-    static inline std::function<void(Meddler&, Collider&)> onEnter;
+    static inline std::function<void(Meddler&, Collider&)> onNotice;
     void OnTriggerEnter(Collider& other) override {
-        if (onEnter) onEnter(*this, other);
+        if (onNotice) onNotice(*this, other);
+    }
+    void OnTriggerExit(Collider& other) override {
+        if (onNotice) onNotice(*this, other);
     }
 };
 
 TEST_F(BoundsTreeTest, TriggerPassFindsWhatASweepOverEveryColliderFinds) {
     Physics& physics = world().system<Physics>();
     bool armed = false;
-    Meddler::onEnter = [&](Meddler& self, Collider& other) {
+    Meddler::onNotice = [&](Meddler& self, Collider& other) {
         if (!armed) return;
         switch (Pick(12)) {
             case 0: GameObject::DestroyImmediate(&other); break;
@@ -193,7 +197,7 @@ TEST_F(BoundsTreeTest, TriggerPassFindsWhatASweepOverEveryColliderFinds) {
         for (auto& o : objects_)
             if (o && !o->parentObject()) GameObject::DestroyImmediate(o.get());
     }
-    Meddler::onEnter = nullptr;
+    Meddler::onNotice = nullptr;
     EXPECT_GT(overlaps, 5 * checks) << "the scenes are crowded enough to overlap";
 }
 
