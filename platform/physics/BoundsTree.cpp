@@ -29,6 +29,7 @@ Vec3 Grow(Vec3 min, Vec3 max) {
 int32_t BoundsTree::Allocate() {
     if (free_ == kNone) {
         nodes_.emplace_back();
+        walk_.emplace_back();
         movedAt_.push_back(kNone);
         return static_cast<int32_t>(nodes_.size() - 1);
     }
@@ -51,6 +52,7 @@ int32_t BoundsTree::Insert(Vec3 min, Vec3 max, void* value) {
     const Vec3 g = Grow(min, max);
     nodes_[leaf].min = min - g;
     nodes_[leaf].max = max + g;
+    Mirror(leaf);
     nodes_[leaf].value = value;
     InsertLeaf(leaf);
     NoteMoved(leaf);
@@ -94,6 +96,7 @@ bool BoundsTree::Update(int32_t leaf, Vec3 min, Vec3 max, Vec3 move) {
     RemoveLeaf(leaf);
     nodes_[leaf].min = lo;
     nodes_[leaf].max = hi;
+    Mirror(leaf);
     InsertLeaf(leaf);
     NoteMoved(leaf);
     return true;
@@ -159,6 +162,12 @@ void BoundsTree::Relink(int32_t parent, int32_t old, int32_t child) {
     }
     Node& p = nodes_[parent];
     (p.left == old ? p.left : p.right) = child;
+    Mirror(parent);
+}
+
+void BoundsTree::Mirror(int32_t node) {
+    const Node& n = nodes_[node];
+    walk_[node] = {{n.min.x, n.min.y, n.min.z}, {n.max.x, n.max.y, n.max.z}, n.left, n.right};
 }
 
 void BoundsTree::Join(int32_t node) {
@@ -168,6 +177,7 @@ void BoundsTree::Join(int32_t node) {
     n.min = Min(l.min, r.min);
     n.max = Max(l.max, r.max);
     n.height = 1 + std::max(l.height, r.height);
+    Mirror(node);
 }
 
 void BoundsTree::Refit(int32_t node) {

@@ -44,9 +44,9 @@ public:
         stack[top++] = root_;
         while (top > 0) {
             const int32_t at = stack[--top];
-            const Node& n = nodes_[at];
-            if (n.min.x > hi.x || lo.x > n.max.x || n.min.z > hi.z || lo.z > n.max.z || n.min.y > hi.y ||
-                lo.y > n.max.y)
+            const WalkNode& n = walk_[at];
+            if (n.min[0] > hi.x || lo.x > n.max[0] || n.min[2] > hi.z || lo.z > n.max[2] || n.min[1] > hi.y ||
+                lo.y > n.max[1])
                 continue;
             if (n.left == kNone) {
                 visit(at);
@@ -90,6 +90,11 @@ private:
         void* value = nullptr;
         int32_t parent = kNone, left = kNone, right = kNone;
         int32_t height = 0;  // 0 for a leaf; -1 for a free node
+    };
+    /// What the walks read of a node, half a cache line: kept by Mirror wherever the node changes.
+    struct alignas(32) WalkNode {
+        float min[3], max[3];
+        int32_t left, right;  // kNone in a leaf
     };
     /// Below this a direction's component counts as none: the ray runs along that slab.
     static constexpr float kFlat = 1e-12f;
@@ -141,11 +146,11 @@ private:
         int top = 0;
         stack[top++] = root_;
         while (top > 0) {
-            const Node& n = nodes_[stack[--top]];
-            const float lo[3] = {n.min.x, n.min.y, n.min.z}, hi[3] = {n.max.x, n.max.y, n.max.z};
-            if (!Meets<flat>(ray, lo, hi, reach)) continue;
+            const int32_t at = stack[--top];
+            const WalkNode& n = walk_[at];
+            if (!Meets<flat>(ray, n.min, n.max, reach)) continue;
             if (n.left == kNone) {
-                reach = visit(n.value, reach);
+                reach = visit(nodes_[at].value, reach);
                 continue;
             }
             stack[top++] = n.right;
@@ -164,9 +169,11 @@ private:
     /// Replaces the child old of parent (or the root) by child.
     void Relink(int32_t parent, int32_t old, int32_t child);
     void Join(int32_t node);
+    void Mirror(int32_t node);
     void NoteMoved(int32_t leaf);
 
     std::vector<Node> nodes_;
+    std::vector<WalkNode> walk_;  // by the same ids
     int32_t root_ = kNone;
     int32_t free_ = kNone;  // free nodes, chained through parent
     std::vector<int32_t> moved_;
