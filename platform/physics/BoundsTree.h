@@ -99,7 +99,7 @@ private:
     /// Below this a direction's component counts as none: the ray runs along that slab.
     static constexpr float kFlat = 1e-12f;
     struct Ray3 {
-        float o[3], inv[3];
+        float o[3], d[3], inv[3];
     };
 
     static Ray3 MakeRay(Vec3 origin, Vec3 dir) {
@@ -108,15 +108,23 @@ private:
         r.o[0] = origin.x;
         r.o[1] = origin.y;
         r.o[2] = origin.z;
-        for (int i = 0; i < 3; ++i) r.inv[i] = std::fabs(d[i]) < kFlat ? 0.0f : 1.0f / d[i];
+        for (int i = 0; i < 3; ++i) {
+            r.d[i] = d[i];
+            r.inv[i] = std::fabs(d[i]) < kFlat ? 0.0f : 1.0f / d[i];
+        }
         return r;
     }
     /// Narrows [t0, t1] to where the ray is within the box's slab along axis i; false once empty.
     /// Along a flat axis only the origin decides.
     template <int i, bool flat>
+    static bool Slab(const Ray3& r, const float* lo, const float* hi) {
+        static_assert(flat);
+        return !(r.o[i] < lo[i] || r.o[i] > hi[i]);
+    }
+    template <int i, bool flat>
     static bool Slab(const Ray3& r, const float* lo, const float* hi, float& t0, float& t1) {
         if constexpr (flat) {
-            return !(r.o[i] < lo[i] || r.o[i] > hi[i]);
+            return Slab<i, true>(r, lo, hi);
         } else {
             float a = (lo[i] - r.o[i]) * r.inv[i], b = (hi[i] - r.o[i]) * r.inv[i];
             if (a > b) std::swap(a, b);
@@ -140,6 +148,18 @@ private:
     }
     template <int flat, class Visit>
     void Walk(const Ray3& ray, float reach, Visit& visit) const {
+        // With two flat axes the ray is a segment along the third: a box must meet its span there,
+        // two comparisons in place of the slab's division of labour.
+        constexpr int free = flat == 6 ? 0 : flat == 5 ? 1 : flat == 3 ? 2 : -1;
+        float span[2] = {0, 0};
+        auto spanTo = [&](float r) {
+            if constexpr (free >= 0) {
+                const float a = ray.o[free], b = ray.o[free] + ray.d[free] * r;
+                span[0] = a < b ? a : b;
+                span[1] = a < b ? b : a;
+            }
+        };
+        spanTo(reach);
         // Each node's box is tested when it is taken off the stack, and its children go on without
         // a test: the next node to look at never waits for a test's answer.
         int32_t stack[kMaxDepth];
@@ -148,9 +168,18 @@ private:
         while (top > 0) {
             const int32_t at = stack[--top];
             const WalkNode& n = walk_[at];
-            if (!Meets<flat>(ray, n.min, n.max, reach)) continue;
+            if constexpr (free >= 0) {
+                if ((flat & 1) && !Slab<0, true>(ray, n.min, n.max)) continue;
+                if ((flat & 4) && !Slab<2, true>(ray, n.min, n.max)) continue;
+                if ((flat & 2) && !Slab<1, true>(ray, n.min, n.max)) continue;
+                if (n.max[free] < span[0] || n.min[free] > span[1]) continue;
+            } else if (!Meets<flat>(ray, n.min, n.max, reach)) {
+                continue;
+            }
             if (n.left == kNone) {
+                const float was = reach;
                 reach = visit(nodes_[at].value, reach);
+                if (reach != was) spanTo(reach);
                 continue;
             }
             stack[top++] = n.right;
