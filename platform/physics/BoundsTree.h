@@ -16,7 +16,7 @@ class BoundsTree {
 public:
     static constexpr float kMargin = 0.1f;
     /// A moving leaf's box reaches this many of its last moves ahead, so it is re-inserted less often.
-    static constexpr float kLookAhead = 4.0f;
+    static constexpr float kLookAhead = 8.0f;
     static constexpr int32_t kNone = -1;
 
     /// A new leaf holding [min, max]; returns its id. It counts as moved.
