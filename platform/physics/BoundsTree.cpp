@@ -49,7 +49,9 @@ void BoundsTree::Free(int32_t node) {
 
 int32_t BoundsTree::Insert(Vec3 min, Vec3 max, void* value) {
     const int32_t leaf = Allocate();
-    const Vec3 g = Grow(min, max);
+    // A new leaf sits close: most never move, and rays meet fewer boxes. Its first move out gives
+    // it the margin.
+    const Vec3 g = Grow(min, max) * kFirstMargin;
     nodes_[leaf].min = min - g;
     nodes_[leaf].max = max + g;
     Mirror(leaf);

@@ -9,12 +9,15 @@
 namespace platform {
 
 /// A dynamic tree of axis-aligned boxes, each leaf a box with a value, that finds the boxes a ray
-/// can reach without looking at the others. A leaf's box is the box asked for grown by a margin,
-/// so small moves keep their leaf. The tree keeps its two sides within one level of each other
+/// can reach without looking at the others. A leaf's box is the box asked for grown by a margin
+/// once it has moved, so small moves keep their leaf. The tree keeps its two sides within one level of each other
 /// at every node by rotations, whatever the order of insertions.
 class BoundsTree {
 public:
     static constexpr float kMargin = 0.1f;
+    /// The share of the margin a leaf gets until its first move: ten times the rounding room the
+    /// box must keep around the shape.
+    static constexpr float kFirstMargin = 1e-2f;
     /// A moving leaf's box reaches this many of its last moves ahead, so it is re-inserted less often.
     static constexpr float kLookAhead = 8.0f;
     static constexpr int32_t kNone = -1;
