@@ -42,21 +42,22 @@ public:
     template <class Visit>
     void Query(int32_t leaf, Visit&& visit) const {
         const Vec3 lo = nodes_[leaf].min, hi = nodes_[leaf].max;
+        // As the ray's walk: on to the left child at once, the right one on the stack.
         int32_t stack[kMaxDepth];
         int top = 0;
-        stack[top++] = root_;
-        while (top > 0) {
-            const int32_t at = stack[--top];
+        int32_t at = root_;
+        for (;;) {
             const WalkNode& n = walk_[at];
-            if (n.min[0] > hi.x || lo.x > n.max[0] || n.min[2] > hi.z || lo.z > n.max[2] || n.min[1] > hi.y ||
-                lo.y > n.max[1])
-                continue;
-            if (n.left == kNone) {
-                visit(at);
+            const bool meets = !(n.min[0] > hi.x || lo.x > n.max[0] || n.min[2] > hi.z || lo.z > n.max[2] ||
+                                 n.min[1] > hi.y || lo.y > n.max[1]);
+            if (meets && n.left != kNone) {
+                stack[top++] = n.right;
+                at = n.left;
                 continue;
             }
-            stack[top++] = n.left;
-            stack[top++] = n.right;
+            if (meets) visit(at);
+            if (top == 0) return;
+            at = stack[--top];
         }
     }
     /// Levels below the root (0 when empty or a single leaf): for checks of the balance.
@@ -163,30 +164,35 @@ private:
             }
         };
         spanTo(reach);
-        // Each node's box is tested when it is taken off the stack, and its children go on without
-        // a test: the next node to look at never waits for a test's answer.
+        // Each node's box is tested when it is reached, and the walk goes on to the left child
+        // (the right one waits on the stack) without a test: the next node to look at never
+        // waits for a test's answer.
         int32_t stack[kMaxDepth];
         int top = 0;
-        stack[top++] = root_;
-        while (top > 0) {
-            const int32_t at = stack[--top];
+        int32_t at = root_;
+        for (;;) {
             const WalkNode& n = walk_[at];
+            bool meets;
             if constexpr (free >= 0) {
-                if ((flat & 1) && !Slab<0, true>(ray, n.min, n.max)) continue;
-                if ((flat & 4) && !Slab<2, true>(ray, n.min, n.max)) continue;
-                if ((flat & 2) && !Slab<1, true>(ray, n.min, n.max)) continue;
-                if (n.max[free] < span[0] || n.min[free] > span[1]) continue;
-            } else if (!Meets<flat>(ray, n.min, n.max, reach)) {
+                meets = (!(flat & 1) || Slab<0, true>(ray, n.min, n.max)) &&
+                        (!(flat & 4) || Slab<2, true>(ray, n.min, n.max)) &&
+                        (!(flat & 2) || Slab<1, true>(ray, n.min, n.max)) &&
+                        !(n.max[free] < span[0] || n.min[free] > span[1]);
+            } else {
+                meets = Meets<flat>(ray, n.min, n.max, reach);
+            }
+            if (meets && n.left != kNone) {
+                stack[top++] = n.right;
+                at = n.left;
                 continue;
             }
-            if (n.left == kNone) {
+            if (meets) {
                 const float was = reach;
                 reach = visit(nodes_[at].value, reach);
                 if (reach != was) spanTo(reach);
-                continue;
             }
-            stack[top++] = n.right;
-            stack[top++] = n.left;
+            if (top == 0) return;
+            at = stack[--top];
         }
     }
 
