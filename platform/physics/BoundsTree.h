@@ -118,17 +118,16 @@ private:
         }
         return r;
     }
-    /// Narrows [t0, t1] to where the ray is within the box's slab along axis i; false once empty.
-    /// Along a flat axis only the origin decides.
-    template <int i, bool flat>
-    static bool Slab(const Ray3& r, const float* lo, const float* hi) {
-        static_assert(flat);
+    /// Along an axis the ray runs along, only the origin decides: it must be within the slab.
+    template <int i>
+    static bool Within(const Ray3& r, const float* lo, const float* hi) {
         return !(r.o[i] < lo[i] || r.o[i] > hi[i]);
     }
+    /// Narrows [t0, t1] to where the ray is within the box's slab along axis i; false once empty.
     template <int i, bool flat>
     static bool Slab(const Ray3& r, const float* lo, const float* hi, float& t0, float& t1) {
         if constexpr (flat) {
-            return Slab<i, true>(r, lo, hi);
+            return Within<i>(r, lo, hi);
         } else {
             float a = (lo[i] - r.o[i]) * r.inv[i], b = (hi[i] - r.o[i]) * r.inv[i];
             if (a > b) std::swap(a, b);
@@ -153,7 +152,7 @@ private:
     template <int flat, class Visit>
     void Walk(const Ray3& ray, float reach, Visit& visit) const {
         // With two flat axes the ray is a segment along the third: a box must meet its span there,
-        // two comparisons in place of the slab's division of labour.
+        // two comparisons in place of the slab's products.
         constexpr int free = flat == 6 ? 0 : flat == 5 ? 1 : flat == 3 ? 2 : -1;
         float span[2] = {0, 0};
         auto spanTo = [&](float r) {
@@ -174,9 +173,9 @@ private:
             const WalkNode& n = walk_[at];
             bool meets;
             if constexpr (free >= 0) {
-                meets = (!(flat & 1) || Slab<0, true>(ray, n.min, n.max)) &&
-                        (!(flat & 4) || Slab<2, true>(ray, n.min, n.max)) &&
-                        (!(flat & 2) || Slab<1, true>(ray, n.min, n.max)) &&
+                meets = (!(flat & 1) || Within<0>(ray, n.min, n.max)) &&
+                        (!(flat & 4) || Within<2>(ray, n.min, n.max)) &&
+                        (!(flat & 2) || Within<1>(ray, n.min, n.max)) &&
                         !(n.max[free] < span[0] || n.min[free] > span[1]);
             } else {
                 meets = Meets<flat>(ray, n.min, n.max, reach);
