@@ -33,7 +33,6 @@ public:
 
     /// Leaves whose box changed since the last ClearMoved, each once; kNone where one was removed.
     const std::vector<int32_t>& movedLeaves() const { return moved_; }
-    bool moved(int32_t leaf) const { return movedAt_[leaf] != kNone; }
     /// Counts the leaf as moved though its box stays, so that it is looked at again.
     void Touch(int32_t leaf);
     void ClearMoved();
