@@ -47,10 +47,12 @@ PaintContext::~PaintContext() {
 
 SDL_Color PaintContext::ToSdlColor(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
-void PaintContext::Begin(int width, int height) {
+void PaintContext::Begin(int width, int height, SDL_Color background) {
     width_ = width;
     height_ = height;
     ++frame_;
+    background_ = background;
+    cleared_ = false;
     vertices_.clear();
     indices_.clear();
     batchTexture_ = nullptr;
@@ -59,6 +61,7 @@ void PaintContext::Begin(int width, int height) {
 
 void PaintContext::End() {
     Flush();
+    Settle();
     std::erase_if(texts_, [this](auto& entry) {
         if (frame_ - entry.second.lastUsed <= kTextKeepFrames) return false;
         if (entry.second.tex.texture) SDL_DestroyTexture(entry.second.tex.texture);
@@ -70,11 +73,20 @@ void PaintContext::Flush() {
     // Opaque colour needs no blending, which the software rasteriser fills much faster.
     if (!indices_.empty() && !batchTexture_)
         SDL_SetRenderDrawBlendMode(renderer_, batchOpaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (!indices_.empty())
+    if (!indices_.empty()) {
+        Settle();
         SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
+    }
     vertices_.clear();
     indices_.clear();
+}
+
+void PaintContext::Settle() {
+    if (cleared_) return;
+    cleared_ = true;
+    SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, background_.a);
+    SDL_RenderClear(renderer_);
 }
 
 void PaintContext::Use(SDL_Texture* texture, bool opaque) {
@@ -93,9 +105,19 @@ void PaintContext::Polygon(std::span<const Vec2> points, Color color, const Text
     if (!texture && c.a == 255 && AxisAligned(points, x0, y0, x1, y1)) {
         // An opaque upright rectangle: a plain fill, far cheaper than two triangles in software.
         Flush();
+        SDL_FRect r{x0, static_cast<float>(height_) - y1, x1 - x0, y1 - y0};
+        // The first thing drawn filling the whole screen (a level's backdrop) is the clear itself: a
+        // full screen of pixels written once, not twice. A pixel to spare on each side, as SDL cuts
+        // the rectangle to whole pixels.
+        if (!cleared_ && r.x <= -1 && r.y <= -1 && r.x + r.w >= static_cast<float>(width_) + 1 &&
+            r.y + r.h >= static_cast<float>(height_) + 1) {
+            background_ = c;
+            Settle();
+            return;
+        }
+        Settle();
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_FRect r{x0, static_cast<float>(height_) - y1, x1 - x0, y1 - y0};
         SDL_RenderFillRectF(renderer_, &r);
         return;
     }
@@ -198,6 +220,7 @@ bool PaintContext::DrawSprite(const Sprite& sprite, const Vec2 (&c)[4], float al
     Texture tex = sprites_.Get(sprite.name, sprite.body, sprite.accent, w, h, turns);
     if (!tex.texture) return false;
     Flush();
+    Settle();
     SDL_SetTextureAlphaMod(tex.texture, Byte(alpha));
     SDL_RenderCopyF(renderer_, tex.texture, nullptr, &dst);
     return true;

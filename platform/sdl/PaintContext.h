@@ -30,8 +30,8 @@ public:
 
     SDL_Renderer* renderer() const { return renderer_; }
     FontLibrary& fonts() { return fonts_; }
-    /// Starts a frame of width × height pixels.
-    void Begin(int width, int height);
+    /// Starts a frame of width × height pixels on a screen cleared to background (opaque).
+    void Begin(int width, int height, SDL_Color background);
     /// Draws what is batched and drops textures unused for a while.
     void End();
     int width() const override { return width_; }
@@ -65,12 +65,16 @@ private:
     };
 
     void Use(SDL_Texture* texture, bool opaque);
+    /// Clears the screen, if the frame has not yet, before the first thing drawn.
+    void Settle();
     static SDL_Color ToSdlColor(Color c);
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
     int width_ = 0, height_ = 0;
     int64_t frame_ = 0;
+    SDL_Color background_{0, 0, 0, 255};
+    bool cleared_ = true;
     SDL_Texture* batchTexture_ = nullptr;
     bool batchOpaque_ = false;
     std::vector<SDL_Vertex> vertices_;
