@@ -5,6 +5,7 @@
 
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/ParticlePainter.h"
 #include "platform/sdl/UIPainter.h"
 #include "platform/sdl/WorldPainter.h"
@@ -14,7 +15,11 @@
 
 namespace platform {
 
-FramePainter::FramePainter(SDL_Renderer* renderer) : ctx_(renderer, fonts_) {
+FramePainter::FramePainter(SDL_Renderer* renderer) : FramePainter(renderer, nullptr) {}
+
+FramePainter::FramePainter(OffscreenTarget& target) : FramePainter(target.renderer(), target.surface()) {}
+
+FramePainter::FramePainter(SDL_Renderer* renderer, SDL_Surface* pixels) : ctx_(renderer, fonts_, pixels) {
     if (fonts_.ok())
         TextBase::SetMeasure([this](std::string_view text, float size) { return fonts_.Measure(text, size); });
 }

@@ -36,8 +36,8 @@ bool AxisAligned(std::span<const Vec2> p, float& x0, float& y0, float& x1, float
 
 }  // namespace
 
-PaintContext::PaintContext(SDL_Renderer* renderer, FontLibrary& fonts)
-    : renderer_(renderer), fonts_(fonts), sprites_(renderer) {}
+PaintContext::PaintContext(SDL_Renderer* renderer, FontLibrary& fonts, SDL_Surface* pixels)
+    : renderer_(renderer), fonts_(fonts), pixels_(pixels), sprites_(renderer) {}
 
 PaintContext::~PaintContext() {
     for (auto* map : {&texts_, &images_})
@@ -85,6 +85,16 @@ void PaintContext::Flush() {
 void PaintContext::Settle() {
     if (cleared_) return;
     cleared_ = true;
+    if (pixels_ && !SDL_MUSTLOCK(pixels_) && pixels_->format->BytesPerPixel == 4) {
+        // SDL's fill streams past the cache, so everything drawn over the screen next would read it
+        // back from memory; plain stores leave it in the cache.
+        SDL_RenderFlush(renderer_);
+        const Uint32 v = SDL_MapRGBA(pixels_->format, background_.r, background_.g, background_.b, background_.a);
+        auto* row = static_cast<Uint8*>(pixels_->pixels);
+        for (int y = 0; y < pixels_->h; ++y, row += pixels_->pitch)
+            std::fill_n(reinterpret_cast<Uint32*>(row), pixels_->w, v);
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, background_.a);
     SDL_RenderClear(renderer_);
 }

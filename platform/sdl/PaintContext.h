@@ -23,7 +23,8 @@ namespace platform {
 /// top-down rows happens here.
 class PaintContext : public PaintSurface {
 public:
-    PaintContext(SDL_Renderer* renderer, FontLibrary& fonts);
+    /// pixels: the picture a software renderer draws into, when known, so the clear writes it directly.
+    PaintContext(SDL_Renderer* renderer, FontLibrary& fonts, SDL_Surface* pixels = nullptr);
     ~PaintContext();
     PaintContext(const PaintContext&) = delete;
     PaintContext& operator=(const PaintContext&) = delete;
@@ -71,6 +72,7 @@ private:
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
+    SDL_Surface* pixels_;
     int width_ = 0, height_ = 0;
     int64_t frame_ = 0;
     SDL_Color background_{0, 0, 0, 255};
