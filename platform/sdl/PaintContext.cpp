@@ -85,18 +85,27 @@ void PaintContext::Flush() {
 void PaintContext::Settle() {
     if (cleared_) return;
     cleared_ = true;
-    if (pixels_ && !SDL_MUSTLOCK(pixels_) && pixels_->format->BytesPerPixel == 4) {
-        // SDL's fill streams past the cache, so everything drawn over the screen next would read it
-        // back from memory; plain stores leave it in the cache.
-        SDL_RenderFlush(renderer_);
-        const Uint32 v = SDL_MapRGBA(pixels_->format, background_.r, background_.g, background_.b, background_.a);
-        auto* row = static_cast<Uint8*>(pixels_->pixels);
-        for (int y = 0; y < pixels_->h; ++y, row += pixels_->pitch)
-            std::fill_n(reinterpret_cast<Uint32*>(row), pixels_->w, v);
+    if (FillPixels({0, 0, static_cast<float>(pixels_->w), static_cast<float>(pixels_->h)}, background_))
         return;
-    }
     SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, background_.a);
     SDL_RenderClear(renderer_);
+}
+
+bool PaintContext::FillPixels(const SDL_FRect& r, SDL_Color c) {
+    if (!pixels_ || SDL_MUSTLOCK(pixels_) || pixels_->format->BytesPerPixel != 4) return false;
+    // SDL's fill streams past the cache, so what is drawn over it next reads it back from memory, and
+    // a row that is not whole cache lines costs far more; plain stores leave it in the cache. The
+    // rectangle is cut to whole pixels as SDL's software renderer cuts it.
+    SDL_Rect whole{static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
+                   std::max(static_cast<int>(r.h), 1)};
+    SDL_Rect in;
+    if (!SDL_IntersectRect(&whole, &pixels_->clip_rect, &in)) return true;
+    SDL_RenderFlush(renderer_);
+    const Uint32 v = SDL_MapRGBA(pixels_->format, c.r, c.g, c.b, c.a);
+    auto* row = static_cast<Uint8*>(pixels_->pixels) + static_cast<ptrdiff_t>(in.y) * pixels_->pitch;
+    for (int y = 0; y < in.h; ++y, row += pixels_->pitch)
+        std::fill_n(reinterpret_cast<Uint32*>(row) + in.x, in.w, v);
+    return true;
 }
 
 void PaintContext::Use(SDL_Texture* texture, bool opaque) {
@@ -126,6 +135,7 @@ void PaintContext::Polygon(std::span<const Vec2> points, Color color, const Text
             return;
         }
         Settle();
+        if (FillPixels(r, c)) return;
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &r);

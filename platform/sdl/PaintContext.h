@@ -68,6 +68,8 @@ private:
     void Use(SDL_Texture* texture, bool opaque);
     /// Clears the screen, if the frame has not yet, before the first thing drawn.
     void Settle();
+    /// Writes an opaque rectangle (SDL pixels) straight into the picture; false without one.
+    bool FillPixels(const SDL_FRect& r, SDL_Color c);
     static SDL_Color ToSdlColor(Color c);
 
     SDL_Renderer* renderer_;
