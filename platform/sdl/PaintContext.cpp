@@ -85,7 +85,7 @@ void PaintContext::Flush() {
 void PaintContext::Settle() {
     if (cleared_) return;
     cleared_ = true;
-    if (FillPixels({0, 0, static_cast<float>(pixels_->w), static_cast<float>(pixels_->h)}, background_))
+    if (pixels_ && FillPixels({0, 0, static_cast<float>(pixels_->w), static_cast<float>(pixels_->h)}, background_))
         return;
     SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, background_.a);
     SDL_RenderClear(renderer_);
