@@ -34,6 +34,18 @@ bool AxisAligned(std::span<const Vec2> p, float& x0, float& y0, float& x1, float
     return true;
 }
 
+/// Whether each corner of a quad takes the picture's corner on its own side (uvs 0 or 1, not turned
+/// or mirrored): the whole picture, upright.
+bool UprightWhole(std::span<const Vec2> p, std::span<const Vec2> uv) {
+    if (p.size() != 4 || uv.size() != 4) return false;
+    float left = std::min({p[0].x, p[1].x, p[2].x, p[3].x}), bottom = std::min({p[0].y, p[1].y, p[2].y, p[3].y});
+    for (int i = 0; i < 4; ++i) {
+        if ((uv[i].x != 0 && uv[i].x != 1) || (uv[i].y != 0 && uv[i].y != 1)) return false;
+        if ((uv[i].x == 0) != (p[i].x == left) || (uv[i].y == 0) != (p[i].y == bottom)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 PaintContext::PaintContext(SDL_Renderer* renderer, FontLibrary& fonts, SDL_Surface* pixels)
@@ -139,6 +151,23 @@ void PaintContext::Polygon(std::span<const Vec2> points, Color color, const Text
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &r);
+        return;
+    }
+    if (texture && texture->texture && UprightWhole(points, uvs) && AxisAligned(points, x0, y0, x1, y1)) {
+        // The whole picture, upright, into an upright rectangle: one copy rather than two triangles.
+        Flush();
+        Settle();
+        SDL_SetTextureColorMod(texture->texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture->texture, c.a);
+        // The pixels whose centres the quad covers, as the triangles would take.
+        const float left = std::round(x0), right = std::round(x1);
+        const float top = std::round(static_cast<float>(height_) - y1);
+        const float bottom = std::round(static_cast<float>(height_) - y0);
+        SDL_FRect r{left, top, right - left, bottom - top};
+        if (r.w >= 1 && r.h >= 1) SDL_RenderCopyF(renderer_, texture->texture, nullptr, &r);
+        // Triangles take their tint from the vertices alone.
+        SDL_SetTextureColorMod(texture->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture->texture, 255);
         return;
     }
     Use(texture ? texture->texture : nullptr, !texture && c.a == 255);

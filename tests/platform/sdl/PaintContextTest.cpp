@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,58 @@ TEST(PaintContextTest, FillsWrittenIntoThePictureLandOnTheSamePixelsAsSdlsOwn) {
                 break;
             }
     }
+}
+
+TEST(PaintContextTest, AnUprightWholePictureLandsTexelForTexelTintedAndAMirroredOneTurnsAround) {
+    // A 4 x 2 picture, each texel its own colour, on a 20 x 10 screen.
+    constexpr int w = 20, h = 10;
+    OffscreenTarget target(w, h);
+    ASSERT_TRUE(target.ok());
+    FontLibrary fonts;
+    PaintContext ctx(target.renderer(), fonts, target.surface());
+    const Uint8 texels[2][4][4] = {{{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}},
+                                   {{0, 255, 255, 255}, {255, 0, 255, 255}, {255, 255, 255, 255}, {10, 20, 30, 255}}};
+    SDL_Texture* tex = SDL_CreateTexture(target.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 4, 2);
+    ASSERT_NE(tex, nullptr);
+    SDL_UpdateTexture(tex, nullptr, texels, 16);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    const PaintContext::Texture picture{tex, 4, 2};
+    auto texel = [&](int row, int col, float k) {
+        const Uint8* t = texels[row][col];
+        auto m = [k](Uint8 v) { return static_cast<uint8_t>(std::lround(v * k)); };
+        return OffscreenTarget::Pixel{m(t[0]), m(t[1]), m(t[2]), 255};
+    };
+    struct Case {
+        std::string what;
+        Color tint;
+        float k;  // what the tint leaves of each channel
+    } cases[] = {{"untinted", Color::white(), 1}, {"tinted grey", Color::FromBytes(128, 128, 128), 128.0f / 255}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ctx.Begin(w, h, {0, 0, 0, 255});
+        // Bottom-left corner at (3, 6) in engine pixels: rows 2 … 3 from the top, columns 3 … 6.
+        const Vec2 quad[4] = {{3, 6}, {3, 8}, {7, 8}, {7, 6}};
+        ctx.Quad(quad, c.tint, &picture);
+        ctx.End();
+        for (int row = 0; row < 2; ++row)
+            for (int col = 0; col < 4; ++col) {
+                const auto got = target.At(3 + col, 2 + row), want = texel(row, col, c.k);
+                EXPECT_NEAR(got.r, want.r, 1) << col << "," << row;
+                EXPECT_NEAR(got.g, want.g, 1) << col << "," << row;
+                EXPECT_NEAR(got.b, want.b, 1) << col << "," << row;
+            }
+        EXPECT_EQ(target.At(2, 2), (OffscreenTarget::Pixel{0, 0, 0, 255}));
+        EXPECT_EQ(target.At(7, 3), (OffscreenTarget::Pixel{0, 0, 0, 255}));
+    }
+    // Left and right swapped, at five screen pixels a texel: the picture's first column lands on the right.
+    ctx.Begin(w, h, {0, 0, 0, 255});
+    const Vec2 mirrored[4] = {{20, 0}, {20, 10}, {0, 10}, {0, 0}};
+    static const Vec2 kUvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    ctx.Polygon(mirrored, Color::white(), &picture, kUvs);
+    ctx.End();
+    EXPECT_EQ(target.At(17, 2), texel(0, 0, 1));
+    EXPECT_EQ(target.At(2, 7), texel(1, 3, 1));
+    SDL_DestroyTexture(tex);
 }
 
 }  // namespace
