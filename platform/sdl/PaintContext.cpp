@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 
 #include "platform/io/Log.h"
@@ -114,9 +115,12 @@ bool PaintContext::FillPixels(const SDL_FRect& r, SDL_Color c) {
     if (!SDL_IntersectRect(&whole, &pixels_->clip_rect, &in)) return true;
     SDL_RenderFlush(renderer_);
     const Uint32 v = SDL_MapRGBA(pixels_->format, c.r, c.g, c.b, c.a);
-    auto* row = static_cast<Uint8*>(pixels_->pixels) + static_cast<ptrdiff_t>(in.y) * pixels_->pitch;
-    for (int y = 0; y < in.h; ++y, row += pixels_->pitch)
-        std::fill_n(reinterpret_cast<Uint32*>(row) + in.x, in.w, v);
+    auto* first = static_cast<Uint8*>(pixels_->pixels) + static_cast<ptrdiff_t>(in.y) * pixels_->pitch;
+    first += static_cast<ptrdiff_t>(in.x) * 4;
+    std::fill_n(reinterpret_cast<Uint32*>(first), in.w, v);
+    // The other rows are copies of the first: memcpy moves whole vectors, the fill a pixel at a time.
+    const size_t bytes = static_cast<size_t>(in.w) * 4;
+    for (int y = 1; y < in.h; ++y) std::memcpy(first + static_cast<ptrdiff_t>(y) * pixels_->pitch, first, bytes);
     return true;
 }
 
