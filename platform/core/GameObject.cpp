@@ -86,13 +86,13 @@ void GameObject::RunDeactivation() {
 
 void GameObject::SetActiveInHierarchy(bool active) {
     activeInHierarchy_ = active;
-    for (auto& c : components_) c->ownerActive_ = active;
+    for (auto& c : components_) c->SetFlag(Component::kOwnerInactive, !active);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
-    c.ownerActive_ = activeInHierarchy_;
+    c.SetFlag(Component::kOwnerInactive, !activeInHierarchy_);
     LayoutChanges::Note();
     components_.push_back(std::move(component));
     if (activeInHierarchy_) c.RunEnableHooks();
