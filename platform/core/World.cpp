@@ -105,6 +105,8 @@ void World::ForEachStarted(std::vector<Hook>& list, uint8_t skipFlag, Fn&& fn) {
     const uint64_t freed = freedNow;
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
+        // Components lie apart in memory; asking early hides the wait. A freed one is only a hint.
+        if (i + 16 < n) __builtin_prefetch(list[i + 16].component);
         Component* c = list[i].component;
         if (freedNow != freed && !(c = static_cast<Component*>(EngineObject::Resolve(list[i].handle))))
             continue;
