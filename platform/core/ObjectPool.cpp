@@ -33,14 +33,18 @@ GameObject* ObjectPool::Spawn(const Prefab& prefab, Transform* parent) {
             return ref.get();
         }
     }
+    // Looked up again after: the copy's wake-up may spawn too, which may rehash the map.
+    const bool known = found != pools_.end();
     GameObject* o = prefab.Instantiate(parent);
     if (!o) return nullptr;
-    if (found == pools_.end()) {
-        Pool& pool = pools_[prefab.serial()];
+    Pool& pool = pools_[prefab.serial()];
+    if (!known) {
         pool.localPosition = o->transform().localPosition();
         pool.localRotation = o->transform().localRotation();
         pool.localScale = o->transform().localScale();
     }
+    // Room for its return now, so putting effects away never allocates.
+    if (pool.stored.capacity() < ++pool.made) pool.stored.reserve(2 * pool.made);
     Ref<GameObject> ref(o);
     spawned_[o->instanceId()] = {ref, prefab.serial(), false};
     if (spawned_.size() >= dropAt_) DropDead();
