@@ -55,8 +55,13 @@ GameObject* ObjectPool::Spawn(const Prefab& prefab, Transform* parent) {
 
 void ObjectPool::DropDead() {
     std::erase_if(spawned_, [](const auto& entry) { return !entry.second.object; });
-    for (auto& entry : pools_)
+    for (auto& entry : pools_) {
         std::erase_if(entry.second.stored, [](const Ref<GameObject>& r) { return !r; });
+        entry.second.made = 0;
+    }
+    // Room is kept for the copies alive, not for every copy ever made.
+    for (const auto& entry : spawned_)
+        if (auto pool = pools_.find(entry.second.templateSerial); pool != pools_.end()) ++pool->second.made;
     // Twice the survivors: each drop pays for itself.
     dropAt_ = std::max(kMinDropAt, 2 * spawned_.size());
 }
