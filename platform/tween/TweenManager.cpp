@@ -38,14 +38,18 @@ void TweenManager::Keep(const std::shared_ptr<Tween>& tween) {
 
 size_t TweenManager::FreeSpares(const std::type_info& type) const {
     size_t n = 0;
-    for (const auto& t : spares_) n += t.use_count() == 1 && typeid(*t) == type;
+    for (const auto& t : spares_) {
+        const Tween& spare = *t;
+        n += t.use_count() == 1 && typeid(spare) == type;
+    }
     return n;
 }
 
 std::shared_ptr<Tween> TweenManager::TakeSpare(const std::type_info& type) {
     // Newest first; one still held (a handle kept by game code) could be seen changing under it.
     for (size_t i = spares_.size(); i-- > 0;) {
-        if (spares_[i].use_count() != 1 || typeid(*spares_[i]) != type) continue;
+        const Tween& candidate = *spares_[i];
+        if (spares_[i].use_count() != 1 || typeid(candidate) != type) continue;
         std::shared_ptr<Tween> spare = std::move(spares_[i]);
         spares_.erase(spares_.begin() + static_cast<std::ptrdiff_t>(i));
         return spare;
