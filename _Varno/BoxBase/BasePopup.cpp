@@ -58,11 +58,19 @@ void BasePopup::EffectObject(platform::Button* btn, std::function<void()> onComp
     t.setLocalScale(platform::Vec3::zero());
     btn->setInteractable(false);
     btn->gameObject().SetActive(true);
-    platform::Tweens::Scale(t, 1.0f, kEffectDuration)
-        .OnComplete([button = platform::Ref<platform::Button>(btn), done = std::move(onComplete)] {
+    platform::TweenHandle grow = platform::Tweens::Scale(t, 1.0f, kEffectDuration);
+    platform::Ref<platform::Button> button(btn);
+    // Without a follow-up the callback holds one handle: small enough to be kept without allocating.
+    if (!onComplete) {
+        grow.OnComplete([button] {
             if (platform::Button* b = button.get()) b->setInteractable(true);
-            if (done) done();
         });
+        return;
+    }
+    grow.OnComplete([button, done = std::move(onComplete)] {
+        if (platform::Button* b = button.get()) b->setInteractable(true);
+        done();
+    });
 }
 
 void BasePopup::EffectObject(platform::GameObject* obj, std::function<void()> onComplete) {
@@ -71,9 +79,7 @@ void BasePopup::EffectObject(platform::GameObject* obj, std::function<void()> on
     platform::Tweens::Kill(obj);
     t.setLocalScale(platform::Vec3::zero());
     obj->SetActive(true);
-    platform::Tweens::Scale(t, 1.0f, kEffectDuration).OnComplete([done = std::move(onComplete)] {
-        if (done) done();
-    });
+    platform::Tweens::Scale(t, 1.0f, kEffectDuration).OnComplete(std::move(onComplete));
 }
 
 }  // namespace Varno::BoxBase

@@ -1,5 +1,7 @@
 #include "_Varno/Components/Currency.h"
 
+#include <functional>
+
 #include "_Varno/Data/DataManager.h"
 #include "_Varno/Utilities/VHelper.h"
 #include "platform/tween/Tweens.h"
@@ -49,12 +51,23 @@ void Currency::Animate(bool coin) {
     // The label may lose this component or its text while the count runs.
     platform::Ref<Currency> self(this);
     platform::Ref<platform::TextBase> text(label);
+    auto show = [text](int64_t v) {
+        if (platform::TextBase* t = text.get()) t->setText(Utilities::VHelper::FormatNumber(v, ""));
+    };
+    // One setter per balance: two handles fit in the callback without allocating, a flag on top does not.
+    std::function<void(int64_t)> setter;
+    if (coin)
+        setter = [self, show](int64_t v) {
+            if (Currency* c = self.get()) c->_coin = v;
+            show(v);
+        };
+    else
+        setter = [self, show](int64_t v) {
+            if (Currency* c = self.get()) c->_gold = v;
+            show(v);
+        };
     tween = platform::Tweens::To<int64_t>(
-                [self, coin] { return self ? (coin ? self->_coin : self->_gold) : int64_t{0}; },
-                [self, coin, text](int64_t v) {
-                    if (Currency* c = self.get()) (coin ? c->_coin : c->_gold) = v;
-                    if (platform::TextBase* t = text.get()) t->setText(Utilities::VHelper::FormatNumber(v, ""));
-                },
+                [self, coin] { return self ? (coin ? self->_coin : self->_gold) : int64_t{0}; }, std::move(setter),
                 target, kCountDuration)
                 .SetTarget(this);
 }

@@ -1,6 +1,8 @@
 #include "_Varno/Controller/GameTimeTracker.h"
 
-#include <string>
+#include <charconv>
+#include <cstring>
+#include <string_view>
 
 #include "_Varno/Utilities/VLog.h"
 #include "platform/core/Time.h"
@@ -17,7 +19,12 @@ void GameTimeTracker::Update() {
     // One minute per frame at most: a long gap is caught up over the next frames.
     if (_minutesPlayed < static_cast<int32_t>(_totalPlayTime / 60.0f)) {
         ++_minutesPlayed;
-        Utilities::VLog::LogError("Number of minutes played: " + std::to_string(_minutesPlayed));
+        // Built on the stack: a minute passes in an ordinary frame, and those do not allocate.
+        constexpr std::string_view kPrefix = "Number of minutes played: ";
+        char line[kPrefix.size() + 16];
+        std::memcpy(line, kPrefix.data(), kPrefix.size());
+        const auto end = std::to_chars(line + kPrefix.size(), line + sizeof line, _minutesPlayed).ptr;
+        Utilities::VLog::LogError(std::string_view(line, static_cast<size_t>(end - line)));
     }
 }
 

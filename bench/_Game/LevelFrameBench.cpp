@@ -69,7 +69,7 @@ void BM_OffscreenFrameOfTheLargestLevel(benchmark::State& state) {
         StartLevel(world, level);
         platform::Screen::SetResolution(kWidth, kHeight);
         platform::OffscreenTarget target(kWidth, kHeight);
-        platform::FramePainter painter(target.renderer());
+        platform::FramePainter painter(target);
         if (state.range(0) == 1) {
             for (auto* fx : platform::GameObject::FindObjectsOfType<platform::ParticleSystem>()) fx->Play();
             world.RunFrames(20);

@@ -14,11 +14,11 @@ void Component::WatchTransform(bool on) {
     transform().AddWatchers(on ? 1 : -1);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const { return enabled() && owner_ && owner_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
-    enabled_ = enabled;
+    if (this->enabled() == enabled) return;
+    SetFlag(kDisabled, !enabled);
     LayoutChanges::Note();
     if (!owner_ || !owner_->activeInHierarchy()) return;
     if (enabled)
@@ -30,14 +30,14 @@ void Component::SetEnabled(bool enabled) {
 void Component::RunEnableHooks() {
     Ref<Component> self(this);
     GameObject* owner = owner_;
-    auto stillOn = [&] { return self && enabled_ && owner->activeInHierarchy(); };
+    auto stillOn = [&] { return self && enabled() && owner->activeInHierarchy(); };
     if (!awoken_) {
         awoken_ = true;
         Awake();
         // Awake may destroy or deactivate its own object, or disable itself.
         if (!stillOn()) return;
     }
-    if (!enabled_) return;
+    if (!enabled()) return;
     needsOnDisable_ = true;
     OnEnable();
     if (stillOn()) World::Get().QueueStart(*this);

@@ -20,7 +20,7 @@ public:
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const;
-    bool enabled() const { return enabled_; }
+    bool enabled() const { return !(flags_ & kDisabled); }
     /// Enabling runs OnEnable (and Awake the first time) when the object is active; disabling runs OnDisable.
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
@@ -73,6 +73,10 @@ private:
 
     // Set by the base hook bodies: a component that does not override a per-frame hook leaves the list.
     static constexpr uint8_t kNoUpdate = 1, kNoLateUpdate = 2, kNoFixedUpdate = 4;
+    // Disabled, or its owner is out of the active hierarchy: in the flags too, so a per-frame pass
+    // decides with one test whether to call a hook.
+    static constexpr uint8_t kDisabled = 8, kOwnerInactive = 16;
+    void SetFlag(uint8_t flag, bool on) { flags_ = on ? flags_ | flag : flags_ & ~flag; }
     void LeaveList(uint8_t flag) {
         flags_ |= flag;
         emptyHookRan_ = true;
@@ -81,16 +85,14 @@ private:
 
     GameObject* owner_ = nullptr;
     uint32_t typeId_ = 0;  // ComponentCast's id of the component's own class
-    bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyQueued_ = false;
     bool destroying_ = false;
     bool needsOnDisable_ = false;  // OnEnable ran and OnDisable has not yet
-    bool ownerActive_ = false;     // the owner's activeInHierarchy, kept by the owner
     bool watchesMoves_ = false;
-    uint8_t flags_ = 0;
+    uint8_t flags_ = kOwnerInactive;  // kOwnerInactive is kept by the owner
 };
 
 }  // namespace platform

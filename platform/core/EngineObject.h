@@ -40,6 +40,8 @@ public:
     /// Moves on whenever an engine object is freed: pointers taken while it stays the same are
     /// still good.
     static uint64_t FreedCount() { return registry().freed; }
+    /// The counter itself, for a loop that reads it after every call: no registry lookup each time.
+    static const uint64_t& FreedCounter() { return registry().freed; }
 
 private:
     struct Slot {

@@ -78,21 +78,23 @@ void GameObject::SetSceneRecursive(Scene* scene) {
 
 void GameObject::RunDeactivation() {
     Ref<GameObject> self(this);
-    std::vector<Ref<Component>> comps(components_.begin(), components_.end());
-    for (auto& c : comps)
+    World& world = World::Get();
+    auto comps = world.componentScratch().Borrow();
+    comps->assign(components_.begin(), components_.end());
+    for (auto& c : *comps)
         if (c) c->RunDisableHook();
-    if (self) World::Get().NotifyDeactivated(*this);
+    if (self) world.NotifyDeactivated(*this);
 }
 
 void GameObject::SetActiveInHierarchy(bool active) {
     activeInHierarchy_ = active;
-    for (auto& c : components_) c->ownerActive_ = active;
+    for (auto& c : components_) c->SetFlag(Component::kOwnerInactive, !active);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
-    c.ownerActive_ = activeInHierarchy_;
+    c.SetFlag(Component::kOwnerInactive, !activeInHierarchy_);
     LayoutChanges::Note();
     components_.push_back(std::move(component));
     if (activeInHierarchy_) c.RunEnableHooks();
@@ -106,17 +108,19 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::RefreshActivation() {
-    std::vector<Ref<GameObject>> subtree;
-    CollectSubtree(subtree);
-    for (auto& ref : subtree) {
+    World& world = World::Get();
+    auto subtree = world.objectScratch().Borrow();
+    CollectSubtree(*subtree);
+    for (auto& ref : *subtree) {
         GameObject* o = ref.get();
         if (!o) continue;
         bool should = o->ComputeActiveInHierarchy();
         if (should == o->activeInHierarchy_) continue;
         o->SetActiveInHierarchy(should);
         if (should) {
-            std::vector<Ref<Component>> comps(o->components_.begin(), o->components_.end());
-            for (auto& c : comps) {
+            auto comps = world.componentScratch().Borrow();
+            comps->assign(o->components_.begin(), o->components_.end());
+            for (auto& c : *comps) {
                 if (!ref || !ref->activeInHierarchy_) break;
                 if (c) c->RunEnableHooks();
             }

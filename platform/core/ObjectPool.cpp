@@ -33,14 +33,18 @@ GameObject* ObjectPool::Spawn(const Prefab& prefab, Transform* parent) {
             return ref.get();
         }
     }
+    // Looked up again after: the copy's wake-up may spawn too, which may rehash the map.
+    const bool known = found != pools_.end();
     GameObject* o = prefab.Instantiate(parent);
     if (!o) return nullptr;
-    if (found == pools_.end()) {
-        Pool& pool = pools_[prefab.serial()];
+    Pool& pool = pools_[prefab.serial()];
+    if (!known) {
         pool.localPosition = o->transform().localPosition();
         pool.localRotation = o->transform().localRotation();
         pool.localScale = o->transform().localScale();
     }
+    // Room for its return now, so putting effects away never allocates.
+    if (pool.stored.capacity() < ++pool.made) pool.stored.reserve(2 * pool.made);
     Ref<GameObject> ref(o);
     spawned_[o->instanceId()] = {ref, prefab.serial(), false};
     if (spawned_.size() >= dropAt_) DropDead();
@@ -51,8 +55,13 @@ GameObject* ObjectPool::Spawn(const Prefab& prefab, Transform* parent) {
 
 void ObjectPool::DropDead() {
     std::erase_if(spawned_, [](const auto& entry) { return !entry.second.object; });
-    for (auto& entry : pools_)
+    for (auto& entry : pools_) {
         std::erase_if(entry.second.stored, [](const Ref<GameObject>& r) { return !r; });
+        entry.second.made = 0;
+    }
+    // Room is kept for the copies alive, not for every copy ever made.
+    for (const auto& entry : spawned_)
+        if (auto pool = pools_.find(entry.second.templateSerial); pool != pools_.end()) ++pool->second.made;
     // Twice the survivors: each drop pays for itself.
     dropAt_ = std::max(kMinDropAt, 2 * spawned_.size());
 }

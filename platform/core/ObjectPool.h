@@ -37,6 +37,7 @@ private:
         Quat localRotation;
         Vec3 localScale = Vec3::one();
         std::vector<Ref<GameObject>> stored;
+        size_t made = 0;  // copies made and not known dead: room kept in stored for all of them
     };
     struct Spawned {
         Ref<GameObject> object;

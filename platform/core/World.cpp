@@ -100,14 +100,17 @@ void World::ForEachStarted(std::vector<Hook>& list, uint8_t skipFlag, Fn&& fn) {
     PruneHooks();
     // Every pointer is good until a hook frees something; from then on each is looked up by its
     // handle. Components started during the pass join next frame.
-    const uint64_t freed = EngineObject::FreedCount();
+    const uint8_t skip = skipFlag | Component::kDisabled | Component::kOwnerInactive;
+    const uint64_t& freedNow = EngineObject::FreedCounter();
+    const uint64_t freed = freedNow;
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
+        // Components lie apart in memory; asking early hides the wait. A freed one is only a hint.
+        if (i + 16 < n) __builtin_prefetch(list[i + 16].component);
         Component* c = list[i].component;
-        if (EngineObject::FreedCount() != freed &&
-            !(c = static_cast<Component*>(EngineObject::Resolve(list[i].handle))))
+        if (freedNow != freed && !(c = static_cast<Component*>(EngineObject::Resolve(list[i].handle))))
             continue;
-        if (!(c->flags_ & skipFlag) && c->enabled_ && c->ownerActive_) fn(*c);
+        if (!(c->flags_ & skip)) fn(*c);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/core/RoutineScheduler.h"
+#include "platform/core/ScratchPool.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/core/WorldSystem.h"
 
@@ -74,6 +75,9 @@ public:
     SceneManager& scenes() { return *scenes_; }
     RoutineScheduler& routines() { return routines_; }
     TweenManager& tweens() { return *tweens_; }
+    /// Snapshot lists for activation passes, which hooks may re-enter.
+    ScratchPool<Ref<GameObject>>& objectScratch() { return objectScratch_; }
+    ScratchPool<Ref<Component>>& componentScratch() { return componentScratch_; }
 
     /// The world's one system of type T, made on first use.
     template <class T>
@@ -128,6 +132,9 @@ private:
     void FlushDestroys();
     void Broadcast(const std::function<void(Component&)>& fn);
 
+    // Before the scenes: their teardown still borrows from these.
+    ScratchPool<Ref<GameObject>> objectScratch_;
+    ScratchPool<Ref<Component>> componentScratch_;
     std::unique_ptr<SceneManager> scenes_;
     RoutineScheduler routines_;
     std::unique_ptr<TweenManager> tweens_;

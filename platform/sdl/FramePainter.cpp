@@ -5,6 +5,7 @@
 
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "platform/sdl/OffscreenTarget.h"
 #include "platform/sdl/ParticlePainter.h"
 #include "platform/sdl/UIPainter.h"
 #include "platform/sdl/WorldPainter.h"
@@ -14,7 +15,11 @@
 
 namespace platform {
 
-FramePainter::FramePainter(SDL_Renderer* renderer) : ctx_(renderer, fonts_) {
+FramePainter::FramePainter(SDL_Renderer* renderer) : FramePainter(renderer, nullptr) {}
+
+FramePainter::FramePainter(OffscreenTarget& target) : FramePainter(target.renderer(), target.surface()) {}
+
+FramePainter::FramePainter(SDL_Renderer* renderer, SDL_Surface* pixels) : ctx_(renderer, fonts_, pixels) {
     if (fonts_.ok())
         TextBase::SetMeasure([this](std::string_view text, float size) { return fonts_.Measure(text, size); });
 }
@@ -24,7 +29,6 @@ FramePainter::~FramePainter() {
 }
 
 void FramePainter::Draw(int width, int height) {
-    SDL_Renderer* r = ctx_.renderer();
     World& world = World::Get();
     ctx_.time = world.realTime();
 
@@ -33,10 +37,7 @@ void FramePainter::Draw(int width, int height) {
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     Color bg = cameras.empty() ? Color::black() : cameras.front()->backgroundColor();
     auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    SDL_SetRenderDrawColor(r, byte(bg.r), byte(bg.g), byte(bg.b), 255);  // the screen is opaque
-    SDL_RenderClear(r);
-
-    ctx_.Begin(width, height);
+    ctx_.Begin(width, height, {byte(bg.r), byte(bg.g), byte(bg.b), 255});  // the screen is opaque
     for (const Camera* c : cameras) {
         WorldPainter::Draw(ctx_, *c);
         ParticlePainter::DrawWorld(ctx_, *c);

@@ -6,6 +6,8 @@
 
 namespace platform {
 
+class OffscreenTarget;
+
 /// Draws whole frames of the current world into an SDL renderer (a window's or an offscreen one):
 /// the cameras in depth order (the first one's background clears the frame; black without a
 /// camera), each followed by the particles it sees, then the root canvases, camera canvases below
@@ -14,6 +16,8 @@ namespace platform {
 class FramePainter {
 public:
     explicit FramePainter(SDL_Renderer* renderer);
+    /// Into a picture in memory, whose pixels it clears itself.
+    explicit FramePainter(OffscreenTarget& target);
     ~FramePainter();
     FramePainter(const FramePainter&) = delete;
     FramePainter& operator=(const FramePainter&) = delete;
@@ -24,6 +28,8 @@ public:
     PaintContext& context() { return ctx_; }
 
 private:
+    FramePainter(SDL_Renderer* renderer, SDL_Surface* pixels);
+
     FontLibrary fonts_;
     PaintContext ctx_;
 };

@@ -23,6 +23,8 @@ public:
     /// False when the picture or its renderer could not be made (the log says why).
     bool ok() const { return renderer_ != nullptr; }
     SDL_Renderer* renderer() const { return renderer_; }
+    /// The picture its renderer draws into.
+    SDL_Surface* surface() const { return surface_; }
     int width() const { return width_; }
     int height() const { return height_; }
 

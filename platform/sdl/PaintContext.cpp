@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 
 #include "platform/io/Log.h"
@@ -34,10 +35,22 @@ bool AxisAligned(std::span<const Vec2> p, float& x0, float& y0, float& x1, float
     return true;
 }
 
+/// Whether each corner of a quad takes the picture's corner on its own side (uvs 0 or 1, not turned
+/// or mirrored): the whole picture, upright.
+bool UprightWhole(std::span<const Vec2> p, std::span<const Vec2> uv) {
+    if (p.size() != 4 || uv.size() != 4) return false;
+    float left = std::min({p[0].x, p[1].x, p[2].x, p[3].x}), bottom = std::min({p[0].y, p[1].y, p[2].y, p[3].y});
+    for (int i = 0; i < 4; ++i) {
+        if ((uv[i].x != 0 && uv[i].x != 1) || (uv[i].y != 0 && uv[i].y != 1)) return false;
+        if ((uv[i].x == 0) != (p[i].x == left) || (uv[i].y == 0) != (p[i].y == bottom)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-PaintContext::PaintContext(SDL_Renderer* renderer, FontLibrary& fonts)
-    : renderer_(renderer), fonts_(fonts), sprites_(renderer) {}
+PaintContext::PaintContext(SDL_Renderer* renderer, FontLibrary& fonts, SDL_Surface* pixels)
+    : renderer_(renderer), fonts_(fonts), pixels_(pixels), sprites_(renderer) {}
 
 PaintContext::~PaintContext() {
     for (auto* map : {&texts_, &images_})
@@ -47,10 +60,12 @@ PaintContext::~PaintContext() {
 
 SDL_Color PaintContext::ToSdlColor(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
-void PaintContext::Begin(int width, int height) {
+void PaintContext::Begin(int width, int height, SDL_Color background) {
     width_ = width;
     height_ = height;
     ++frame_;
+    background_ = background;
+    cleared_ = false;
     vertices_.clear();
     indices_.clear();
     batchTexture_ = nullptr;
@@ -59,6 +74,7 @@ void PaintContext::Begin(int width, int height) {
 
 void PaintContext::End() {
     Flush();
+    Settle();
     std::erase_if(texts_, [this](auto& entry) {
         if (frame_ - entry.second.lastUsed <= kTextKeepFrames) return false;
         if (entry.second.tex.texture) SDL_DestroyTexture(entry.second.tex.texture);
@@ -70,11 +86,42 @@ void PaintContext::Flush() {
     // Opaque colour needs no blending, which the software rasteriser fills much faster.
     if (!indices_.empty() && !batchTexture_)
         SDL_SetRenderDrawBlendMode(renderer_, batchOpaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (!indices_.empty())
+    if (!indices_.empty()) {
+        Settle();
         SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
+    }
     vertices_.clear();
     indices_.clear();
+}
+
+void PaintContext::Settle() {
+    if (cleared_) return;
+    cleared_ = true;
+    if (pixels_ && FillPixels({0, 0, static_cast<float>(pixels_->w), static_cast<float>(pixels_->h)}, background_))
+        return;
+    SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, background_.a);
+    SDL_RenderClear(renderer_);
+}
+
+bool PaintContext::FillPixels(const SDL_FRect& r, SDL_Color c) {
+    if (!pixels_ || SDL_MUSTLOCK(pixels_) || pixels_->format->BytesPerPixel != 4) return false;
+    // SDL's fill streams past the cache, so what is drawn over it next reads it back from memory, and
+    // a row that is not whole cache lines costs far more; plain stores leave it in the cache. The
+    // rectangle is cut to whole pixels as SDL's software renderer cuts it.
+    SDL_Rect whole{static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
+                   std::max(static_cast<int>(r.h), 1)};
+    SDL_Rect in;
+    if (!SDL_IntersectRect(&whole, &pixels_->clip_rect, &in)) return true;
+    SDL_RenderFlush(renderer_);
+    const Uint32 v = SDL_MapRGBA(pixels_->format, c.r, c.g, c.b, c.a);
+    auto* first = static_cast<Uint8*>(pixels_->pixels) + static_cast<ptrdiff_t>(in.y) * pixels_->pitch;
+    first += static_cast<ptrdiff_t>(in.x) * 4;
+    std::fill_n(reinterpret_cast<Uint32*>(first), in.w, v);
+    // The other rows are copies of the first: memcpy moves whole vectors, the fill a pixel at a time.
+    const size_t bytes = static_cast<size_t>(in.w) * 4;
+    for (int y = 1; y < in.h; ++y) std::memcpy(first + static_cast<ptrdiff_t>(y) * pixels_->pitch, first, bytes);
+    return true;
 }
 
 void PaintContext::Use(SDL_Texture* texture, bool opaque) {
@@ -93,10 +140,38 @@ void PaintContext::Polygon(std::span<const Vec2> points, Color color, const Text
     if (!texture && c.a == 255 && AxisAligned(points, x0, y0, x1, y1)) {
         // An opaque upright rectangle: a plain fill, far cheaper than two triangles in software.
         Flush();
+        SDL_FRect r{x0, static_cast<float>(height_) - y1, x1 - x0, y1 - y0};
+        // The first thing drawn filling the whole screen (a level's backdrop) is the clear itself: a
+        // full screen of pixels written once, not twice. A pixel to spare on each side, as SDL cuts
+        // the rectangle to whole pixels.
+        if (!cleared_ && r.x <= -1 && r.y <= -1 && r.x + r.w >= static_cast<float>(width_) + 1 &&
+            r.y + r.h >= static_cast<float>(height_) + 1) {
+            background_ = c;
+            Settle();
+            return;
+        }
+        Settle();
+        if (FillPixels(r, c)) return;
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_FRect r{x0, static_cast<float>(height_) - y1, x1 - x0, y1 - y0};
         SDL_RenderFillRectF(renderer_, &r);
+        return;
+    }
+    if (texture && texture->texture && UprightWhole(points, uvs) && AxisAligned(points, x0, y0, x1, y1)) {
+        // The whole picture, upright, into an upright rectangle: one copy rather than two triangles.
+        Flush();
+        Settle();
+        SDL_SetTextureColorMod(texture->texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture->texture, c.a);
+        // The pixels whose centres the quad covers, as the triangles would take.
+        const float left = std::round(x0), right = std::round(x1);
+        const float top = std::round(static_cast<float>(height_) - y1);
+        const float bottom = std::round(static_cast<float>(height_) - y0);
+        SDL_FRect r{left, top, right - left, bottom - top};
+        if (r.w >= 1 && r.h >= 1) SDL_RenderCopyF(renderer_, texture->texture, nullptr, &r);
+        // Triangles take their tint from the vertices alone.
+        SDL_SetTextureColorMod(texture->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture->texture, 255);
         return;
     }
     Use(texture ? texture->texture : nullptr, !texture && c.a == 255);
@@ -198,6 +273,7 @@ bool PaintContext::DrawSprite(const Sprite& sprite, const Vec2 (&c)[4], float al
     Texture tex = sprites_.Get(sprite.name, sprite.body, sprite.accent, w, h, turns);
     if (!tex.texture) return false;
     Flush();
+    Settle();
     SDL_SetTextureAlphaMod(tex.texture, Byte(alpha));
     SDL_RenderCopyF(renderer_, tex.texture, nullptr, &dst);
     return true;

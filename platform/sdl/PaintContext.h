@@ -23,15 +23,16 @@ namespace platform {
 /// top-down rows happens here.
 class PaintContext : public PaintSurface {
 public:
-    PaintContext(SDL_Renderer* renderer, FontLibrary& fonts);
+    /// pixels: the picture a software renderer draws into, when known, so the clear writes it directly.
+    PaintContext(SDL_Renderer* renderer, FontLibrary& fonts, SDL_Surface* pixels = nullptr);
     ~PaintContext();
     PaintContext(const PaintContext&) = delete;
     PaintContext& operator=(const PaintContext&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
     FontLibrary& fonts() { return fonts_; }
-    /// Starts a frame of width × height pixels.
-    void Begin(int width, int height);
+    /// Starts a frame of width × height pixels on a screen cleared to background (opaque).
+    void Begin(int width, int height, SDL_Color background);
     /// Draws what is batched and drops textures unused for a while.
     void End();
     int width() const override { return width_; }
@@ -65,12 +66,19 @@ private:
     };
 
     void Use(SDL_Texture* texture, bool opaque);
+    /// Clears the screen, if the frame has not yet, before the first thing drawn.
+    void Settle();
+    /// Writes an opaque rectangle (SDL pixels) straight into the picture; false without one.
+    bool FillPixels(const SDL_FRect& r, SDL_Color c);
     static SDL_Color ToSdlColor(Color c);
 
     SDL_Renderer* renderer_;
     FontLibrary& fonts_;
+    SDL_Surface* pixels_;
     int width_ = 0, height_ = 0;
     int64_t frame_ = 0;
+    SDL_Color background_{0, 0, 0, 255};
+    bool cleared_ = true;
     SDL_Texture* batchTexture_ = nullptr;
     bool batchOpaque_ = false;
     std::vector<SDL_Vertex> vertices_;

@@ -37,7 +37,7 @@ int Presentation::Run(World& world, const PresentationOptions& options) {
 int Presentation::Screenshot(World& world, const PresentationOptions& options) {
     OffscreenTarget target(options.width, options.height);
     if (!target.ok()) return 1;
-    FramePainter painter(target.renderer());
+    FramePainter painter(target);
     Screen::SetResolution(options.width, options.height);
     world.RunFrames(options.frames >= 0 ? options.frames : 1);
     // With no frame run since the resolution changed, the UI would still be laid out for the old one.

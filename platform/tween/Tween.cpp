@@ -9,6 +9,23 @@ namespace platform {
 
 Tween::Tween(float duration, Ease ease) : duration_(duration > 0 ? duration : 0), ease_(ease) {}
 
+void Tween::Reuse(float duration, Ease ease) {
+    duration_ = duration > 0 ? duration : 0;
+    ease_ = ease;
+    loopType_ = LoopType::Restart;
+    state_ = State::Active;
+    started_ = false;
+    unscaled_ = false;
+    hasTarget_ = false;
+    loops_ = 1;
+    delay_ = 0;
+    elapsed_ = 0;
+    target_ = nullptr;
+    parent_ = nullptr;
+    onUpdate_ = nullptr;
+    onComplete_ = nullptr;
+}
+
 void Tween::SetEase(Ease ease) {
     if (active()) ease_ = ease;
 }

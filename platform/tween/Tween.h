@@ -70,6 +70,8 @@ public:
     virtual void Release();
 
 protected:
+    /// Back to the state of a tween just made with these: for a spare made anew.
+    void Reuse(float duration, Ease ease);
     /// Reads start values; called once, when the tween first runs.
     virtual void Begin() {}
     /// Shows eased progress e: 0 is the start, 1 the end; overshooting eases go beyond.

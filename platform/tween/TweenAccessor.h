@@ -29,6 +29,11 @@ public:
 protected:
     TweenAccessor(Getter getter, Setter setter, float duration, Ease ease = kDefaultEase)
         : Tween(duration, ease), getter_(std::move(getter)), setter_(std::move(setter)) {}
+    void Reuse(Getter getter, Setter setter, float duration, Ease ease = kDefaultEase) {
+        Tween::Reuse(duration, ease);
+        getter_ = std::move(getter);
+        setter_ = std::move(setter);
+    }
 
     /// Reads the current value into out; leaves it alone without a getter.
     void Read(T& out) const {

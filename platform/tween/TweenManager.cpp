@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "platform/tween/Tween.h"
+#include "platform/tween/TweenSequence.h"
 
 namespace platform {
+
+TweenManager::TweenManager() { spares_.reserve(kSpares); }
 
 TweenManager::~TweenManager() {
     for (auto* list : {&active_, &pending_})
@@ -13,14 +16,52 @@ TweenManager::~TweenManager() {
 }
 
 void TweenManager::Add(std::shared_ptr<Tween> tween) {
-    if (tween) pending_.push_back(std::move(tween));
+    if (!tween) return;
+    pending_.push_back(std::move(tween));
+    // Room in the active list now: taking the pending in at the next tick then never allocates.
+    const size_t wanted = active_.size() + pending_.size();
+    if (active_.capacity() < wanted) active_.reserve(2 * wanted);
+}
+
+void TweenManager::Retire(const std::shared_ptr<Tween>& tween) {
+    // Members first: each is a spare of its own kind once the sequence lets go of it.
+    if (auto* sequence = dynamic_cast<TweenSequence*>(tween.get()))
+        sequence->ForEachMember([this](const std::shared_ptr<Tween>& member) { Retire(member); });
+    Keep(tween);
+}
+
+void TweenManager::Keep(const std::shared_ptr<Tween>& tween) {
+    tween->Release();
+    if (spares_.size() == kSpares) spares_.erase(spares_.begin());
+    spares_.push_back(tween);
+}
+
+size_t TweenManager::FreeSpares(const std::type_info& type) const {
+    size_t n = 0;
+    for (const auto& t : spares_) {
+        const Tween& spare = *t;
+        n += t.use_count() == 1 && typeid(spare) == type;
+    }
+    return n;
+}
+
+std::shared_ptr<Tween> TweenManager::TakeSpare(const std::type_info& type) {
+    // Newest first; one still held (a handle kept by game code) could be seen changing under it.
+    for (size_t i = spares_.size(); i-- > 0;) {
+        const Tween& candidate = *spares_[i];
+        if (spares_[i].use_count() != 1 || typeid(candidate) != type) continue;
+        std::shared_ptr<Tween> spare = std::move(spares_[i]);
+        spares_.erase(spares_.begin() + static_cast<std::ptrdiff_t>(i));
+        return spare;
+    }
+    return nullptr;
 }
 
 void TweenManager::TakePending() {
     for (auto& t : pending_) {
         if (t->parent()) continue;  // joined a sequence: the sequence steps it
         if (!t->active()) {
-            t->Release();
+            Retire(t);
             continue;
         }
         active_.push_back(std::move(t));
@@ -51,7 +92,7 @@ void TweenManager::DropEnded(std::vector<std::shared_ptr<Tween>>& list) {
             if (&list[kept] != &t) list[kept] = std::move(t);
             ++kept;
         } else if (!t->parent()) {
-            t->Release();
+            Retire(t);
         }
     }
     list.resize(kept);

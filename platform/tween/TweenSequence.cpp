@@ -8,6 +8,12 @@
 namespace platform {
 TweenSequence::TweenSequence() : Tween(0, Ease::Linear) {}
 
+void TweenSequence::Reset() {
+    Reuse(0, Ease::Linear);
+    items_.clear();
+    lastStart_ = 0;
+}
+
 bool TweenSequence::Editable(const char* what) const {
     if (active() && !started()) return true;
     Log::Warning(std::string("Tween sequence: ") + what + " ignored, the sequence already started or ended");
@@ -109,8 +115,10 @@ void TweenSequence::Release() {
 
 void TweenSequence::Begin() {
     // Members placed out of order (Insert) still play in time order; ties keep the order they were added.
-    std::stable_sort(items_.begin(), items_.end(),
-                     [](const Item& a, const Item& b) { return a.start < b.start; });
+    // Insertion sort: stable without the scratch buffer stable_sort allocates, and timelines are
+    // short and nearly in order.
+    for (size_t i = 1; i < items_.size(); ++i)
+        for (size_t j = i; j > 0 && items_[j].start < items_[j - 1].start; --j) std::swap(items_[j], items_[j - 1]);
 }
 
 void TweenSequence::Apply(double e) {

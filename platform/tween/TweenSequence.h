@@ -12,6 +12,8 @@ namespace platform {
 class TweenSequence final : public Tween {
 public:
     TweenSequence();
+    /// Makes a spare anew: an empty timeline again (its member list keeps its room).
+    void Reset();
 
     /// Each returns false (and logs why) when the member cannot join: it already ran, belongs to
     /// another sequence, ended, or this sequence already started.
@@ -31,6 +33,12 @@ public:
     bool AimsIn(const Scene& scene) const override;
     bool TargetsAlive() const override;
     void Release() override;
+
+    template <class Fn>
+    void ForEachMember(Fn&& fn) const {
+        for (const auto& item : items_)
+            if (item.tween) fn(item.tween);
+    }
 
 protected:
     void Begin() override;

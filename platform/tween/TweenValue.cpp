@@ -23,6 +23,13 @@ TweenValue<T>::TweenValue(Getter getter, Setter setter, T endValue, float durati
     : TweenAccessor<T>(std::move(getter), std::move(setter), duration), end_(endValue) {}
 
 template <class T>
+void TweenValue<T>::Reset(Getter getter, Setter setter, T endValue, float duration) {
+    TweenAccessor<T>::Reuse(std::move(getter), std::move(setter), duration);
+    start_ = T{};
+    end_ = endValue;
+}
+
+template <class T>
 void TweenValue<T>::Begin() {
     this->Read(start_);
 }

@@ -17,6 +17,8 @@ public:
     using typename TweenAccessor<T>::Setter;
 
     TweenValue(Getter getter, Setter setter, T endValue, float duration);
+    /// Makes a spare anew, as if just constructed with these.
+    void Reset(Getter getter, Setter setter, T endValue, float duration);
 
 protected:
     void Begin() override;

@@ -22,6 +22,20 @@ std::function<void(Vec3)> ScaleSetter(Transform* t) { return [t](Vec3 v) { t->se
 
 }  // namespace
 
+template <class T>
+std::shared_ptr<TweenValue<T>> Tweens::NewValue(std::function<T()> getter, std::function<void(T)> setter, T endValue,
+                                                float duration) {
+    return World::Get().tweens().Make<TweenValue<T>>(std::move(getter), std::move(setter), endValue, duration);
+}
+template std::shared_ptr<TweenValue<float>> Tweens::NewValue(std::function<float()>, std::function<void(float)>,
+                                                             float, float);
+template std::shared_ptr<TweenValue<int64_t>> Tweens::NewValue(std::function<int64_t()>,
+                                                               std::function<void(int64_t)>, int64_t, float);
+template std::shared_ptr<TweenValue<Vec2>> Tweens::NewValue(std::function<Vec2()>, std::function<void(Vec2)>, Vec2,
+                                                            float);
+template std::shared_ptr<TweenValue<Vec3>> Tweens::NewValue(std::function<Vec3()>, std::function<void(Vec3)>, Vec3,
+                                                            float);
+
 TweenHandle Tweens::Schedule(std::shared_ptr<Tween> tween, GameObject* target) {
     if (target) tween->SetTarget(target);
     World::Get().tweens().Add(tween);
@@ -29,19 +43,19 @@ TweenHandle Tweens::Schedule(std::shared_ptr<Tween> tween, GameObject* target) {
 }
 
 TweenHandle Tweens::Move(Transform& t, Vec3 endValue, float duration) {
-    return Schedule(std::make_shared<TweenValue<Vec3>>(PositionGetter(&t), PositionSetter(&t), endValue, duration),
+    return Schedule(NewValue<Vec3>(PositionGetter(&t), PositionSetter(&t), endValue, duration),
                     &t.gameObject());
 }
 
 TweenHandle Tweens::LocalMove(Transform& t, Vec3 endValue, float duration) {
     return Schedule(
-        std::make_shared<TweenValue<Vec3>>(LocalPositionGetter(&t), LocalPositionSetter(&t), endValue, duration),
+        NewValue<Vec3>(LocalPositionGetter(&t), LocalPositionSetter(&t), endValue, duration),
         &t.gameObject());
 }
 
 TweenHandle Tweens::LocalMoveY(Transform& t, float endY, float duration) {
     Transform* tp = &t;
-    return Schedule(std::make_shared<TweenValue<float>>(
+    return Schedule(NewValue<float>(
                         [tp] { return tp->localPosition().y; },
                         [tp](float y) {
                             Vec3 p = tp->localPosition();
@@ -53,7 +67,7 @@ TweenHandle Tweens::LocalMoveY(Transform& t, float endY, float duration) {
 }
 
 TweenHandle Tweens::Scale(Transform& t, Vec3 endValue, float duration) {
-    return Schedule(std::make_shared<TweenValue<Vec3>>(ScaleGetter(&t), ScaleSetter(&t), endValue, duration),
+    return Schedule(NewValue<Vec3>(ScaleGetter(&t), ScaleSetter(&t), endValue, duration),
                     &t.gameObject());
 }
 
@@ -98,7 +112,7 @@ TweenHandle Tweens::Path(Transform& t, std::vector<Vec3> waypoints, float durati
 }
 
 Sequence Tweens::NewSequence() {
-    auto s = std::make_shared<TweenSequence>();
+    auto s = World::Get().tweens().Make<TweenSequence>();
     World::Get().tweens().Add(s);
     return Sequence(std::move(s));
 }
@@ -106,6 +120,12 @@ Sequence Tweens::NewSequence() {
 TweenHandle Tweens::DelayedCall(float delay, std::function<void()> fn) {
     // An empty timeline completes at its first update, which comes after its delay.
     return NewSequence().SetDelay(delay).OnComplete(std::move(fn));
+}
+
+void Tweens::Prepare(int count) {
+    if (count <= 0) return;
+    World::Get().tweens().Prepare<TweenValue<Vec3>>(static_cast<size_t>(count), std::function<Vec3()>(),
+                                                     std::function<void(Vec3)>(), Vec3(), 0.0f);
 }
 
 int Tweens::Kill(const GameObject* target, bool complete) { return World::Get().tweens().Kill(target, complete); }

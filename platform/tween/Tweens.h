@@ -33,7 +33,7 @@ public:
         static_assert(std::is_same_v<T, float> || std::is_same_v<T, int64_t> || std::is_same_v<T, Vec2> ||
                           std::is_same_v<T, Vec3>,
                       "tween a float, int64_t, Vec2 or Vec3 value");
-        return Schedule(std::make_shared<TweenValue<T>>(std::move(getter), std::move(setter), endValue, duration));
+        return Schedule(NewValue<T>(std::move(getter), std::move(setter), endValue, duration));
     }
 
     /// World position.
@@ -64,6 +64,10 @@ public:
     /// Calls fn after delay seconds (game clock; SetUpdate(true) for real time).
     static TweenHandle DelayedCall(float delay, std::function<void()> fn);
 
+    /// Keeps count transform tweens (Move, LocalMove, Scale) ready, so that many started later need
+    /// no allocation; for effects that start them mid-way.
+    static void Prepare(int count);
+
     /// Ends every tween and sequence aimed at the object (a component or transform means its object),
     /// sequences with a member aimed at it included. Returns how many ended.
     static int Kill(const GameObject* target, bool complete = false);
@@ -80,6 +84,10 @@ public:
 
 private:
     static TweenHandle Schedule(std::shared_ptr<Tween> tween, GameObject* target = nullptr);
+    /// A value tween from the current world's spares when it has one (float, int64_t, Vec2, Vec3).
+    template <class T>
+    static std::shared_ptr<TweenValue<T>> NewValue(std::function<T()> getter, std::function<void(T)> setter,
+                                                   T endValue, float duration);
 };
 
 }  // namespace platform

@@ -88,7 +88,7 @@ void CoinEffectController::Spawn(Setup setup, std::shared_ptr<platform::Sprite> 
         return;
     }
     // Icons taken away behind our back (their scene went) are no longer ours to return.
-    std::erase_if(_coinEffects, [](const Ref<CoinEffect>& e) { return !e; });
+    std::erase_if(_coinEffects, [](const Flight& f) { return !f.icon; });
     for (int i = 0; i < count; ++i) {
         platform::GameObject* o = platform::ObjectPool::Instance().Spawn(coinEffect, groupCoinEffect.get());
         CoinEffect* icon = o ? o->GetComponent<CoinEffect>() : nullptr;
@@ -99,7 +99,7 @@ void CoinEffectController::Spawn(Setup setup, std::shared_ptr<platform::Sprite> 
             return;
         }
         icon->transform().setPosition(start);
-        _coinEffects.emplace_back(icon);
+        _coinEffects.push_back({icon, burst});
         Ref<CoinEffect> ref(icon);
         Ref<CoinEffectController> self(this);
         switch (setup) {
@@ -115,19 +115,23 @@ void CoinEffectController::Spawn(Setup setup, std::shared_ptr<platform::Sprite> 
                     CoinEffectController* c = self.get();
                     CoinEffect* e = ref.get();
                     if (!c || !e) return;
-                    c->DoMoveTarget(e, burst->End(), [self, ref, burst] {
-                        if (CoinEffectController* c2 = self.get()) c2->Land(ref, burst);
+                    // Two handles only: small enough for the callback to be kept without allocating
+                    // (this leg starts in the middle of the flight).
+                    c->DoMoveTarget(e, burst->End(), [self, ref] {
+                        if (CoinEffectController* c2 = self.get()) c2->Land(ref);
                     });
                 });
                 break;
             case Setup::Icon:
                 icon->InitIcon(sprite);
-                DoMoveScaleTarget(icon, start, burst->endPosition, [self, ref, burst] {
-                    if (CoinEffectController* c = self.get()) c->Land(ref, burst);
+                DoMoveScaleTarget(icon, start, burst->endPosition, [self, ref] {
+                    if (CoinEffectController* c = self.get()) c->Land(ref);
                 });
                 break;
         }
     }
+    // Each icon starts its flight to the end when its scatter ends, later on: made ready now.
+    if (setup != Setup::Icon) platform::Tweens::Prepare(count);
 }
 
 void CoinEffectController::DoDropEffect(CoinEffect* effect, Vec3 posStart, Vec3 /*posEnd*/, Callback onComplete) {
@@ -166,12 +170,20 @@ void CoinEffectController::DoMoveScaleTarget(CoinEffect* effect, Vec3 posStart, 
         .OnComplete(std::move(onComplete));
 }
 
-void CoinEffectController::Land(const Ref<CoinEffect>& icon, const std::shared_ptr<Burst>& burst) {
+void CoinEffectController::Land(const Ref<CoinEffect>& icon) {
+    // Its tween dies with it, so a landing icon is alive; dead refs would all match below.
+    CoinEffect* landed = icon.get();
+    if (!landed) return;
+    auto it = std::find_if(_coinEffects.begin(), _coinEffects.end(),
+                           [landed](const Flight& f) { return f.icon.get() == landed; });
+    if (it == _coinEffects.end()) return;
+    // Held here: the caller may clear every icon or load a scene from the callback.
+    const std::shared_ptr<Burst> burst = it->burst;
     if (!burst->arrived) {
         burst->arrived = true;
         if (burst->onComplete) {
-            // The caller may clear every icon or load a scene from here; re-check afterwards.
-            Callback cb = burst->onComplete;
+            // Taken out (it runs once): re-check everything afterwards.
+            Callback cb = std::move(burst->onComplete);
             cb();
         }
     }
@@ -180,17 +192,17 @@ void CoinEffectController::Land(const Ref<CoinEffect>& icon, const std::shared_p
 
 void CoinEffectController::Return(CoinEffect* icon) {
     auto it = std::find_if(_coinEffects.begin(), _coinEffects.end(),
-                           [icon](const Ref<CoinEffect>& e) { return e.get() == icon; });
+                           [icon](const Flight& f) { return f.icon.get() == icon; });
     if (it == _coinEffects.end()) return;  // already returned (cleared meanwhile)
     _coinEffects.erase(it);
     platform::ObjectPool::Instance().Despawn(&icon->gameObject());
 }
 
 void CoinEffectController::DesSpawnEffect() {
-    std::vector<Ref<CoinEffect>> out;
+    std::vector<Flight> out;
     out.swap(_coinEffects);
-    for (const Ref<CoinEffect>& e : out) {
-        CoinEffect* icon = e.get();
+    for (const Flight& f : out) {
+        CoinEffect* icon = f.icon.get();
         if (!icon) continue;
         platform::Tweens::Kill(&icon->gameObject(), false);
         platform::ObjectPool::Instance().Despawn(&icon->gameObject());
@@ -199,7 +211,7 @@ void CoinEffectController::DesSpawnEffect() {
 
 size_t CoinEffectController::activeCount() const {
     return static_cast<size_t>(std::count_if(_coinEffects.begin(), _coinEffects.end(),
-                                             [](const Ref<CoinEffect>& e) { return bool(e); }));
+                                             [](const Flight& f) { return bool(f.icon); }));
 }
 
 }  // namespace Varno::CoinFX::Scripts

@@ -88,14 +88,21 @@ private:
     static int CountFor(int64_t number, MinMaxInt range);
     void Spawn(Setup setup, std::shared_ptr<platform::Sprite> bg, std::shared_ptr<platform::Sprite> sprite,
                platform::Vec3 start, std::shared_ptr<Burst> burst, int64_t number);
-    /// The icon's last movement ended: tell the caller if it is the first, then put the icon away.
-    void Land(const platform::Ref<CoinEffect>& icon, const std::shared_ptr<Burst>& burst);
+    /// An icon out and the spawn it belongs to.
+    struct Flight {
+        platform::Ref<CoinEffect> icon;
+        std::shared_ptr<Burst> burst;
+    };
+
+    /// The icon's last movement ended: tell the caller if it is the first of its spawn, then put the
+    /// icon away.
+    void Land(const platform::Ref<CoinEffect>& icon);
     /// A burst flying to an object that may move; null (with an error) without both ends.
     static std::shared_ptr<Burst> BurstTo(platform::Transform* posStart, platform::Transform* posEnd,
                                           Callback onComplete);
     void Return(CoinEffect* icon);
 
-    std::vector<platform::Ref<CoinEffect>> _coinEffects;
+    std::vector<Flight> _coinEffects;
 };
 
 }  // namespace Varno::CoinFX::Scripts

@@ -150,7 +150,7 @@ void BM_OffscreenLevelFrame(benchmark::State& state) {
     world.scenes().CreateScene("Level");
     Screen::SetResolution(kWidth, kHeight);
     OffscreenTarget target(kWidth, kHeight);
-    FramePainter painter(target.renderer());
+    FramePainter painter(target);
     BuildLevel();
     world.RunFrames(2);
     painter.Draw(kWidth, kHeight);  // textures of the texts made once, as in play

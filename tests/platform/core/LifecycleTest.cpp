@@ -341,6 +341,107 @@ TEST_F(LifecycleTest, AComponentMadeWhereAFreedOneLayWaitsForItsStart) {
     EXPECT_EQ(journal, (Journal{"New.Start", "After.Update", "New.Update", "After.LateUpdate", "New.LateUpdate"}));
 }
 
+// A hook that destroys, adds, disables or enables things around it while the pass runs: the rest of
+// the pass calls only what is alive and on at its turn, and a newcomer waits for its Start.
+TEST_F(LifecycleTest, AHookChangesThingsAroundItDuringThePass) {
+    struct Actor : Recorder {
+        std::function<void(Actor&)> act;
+        using Recorder::Recorder;
+        void Update() override {
+            Recorder::Update();
+            if (act) std::exchange(act, nullptr)(*this);  // may free this component
+        }
+    };
+    struct Cast {
+        GameObject *early, *later;
+        Recorder *earlyHooks, *laterHooks;
+    };
+    using Act = void (*)(Cast&, Actor&, Journal&);
+    struct Case {
+        const char* what;
+        Act before;  // after the first frame, before the acting one
+        Act act;
+        Journal frame, next;
+    };
+    const Journal all{"E.Update", "A.Update", "L.Update", "E.LateUpdate", "A.LateUpdate", "L.LateUpdate"};
+    const Journal withoutActor{"E.Update", "L.Update", "E.LateUpdate", "L.LateUpdate"};
+    const Journal withoutLater{"E.Update", "A.Update", "E.LateUpdate", "A.LateUpdate"};
+    const Case cases[] = {
+        {"destroys its own object at once", nullptr,
+         [](Cast&, Actor& a, Journal&) { GameObject::DestroyImmediate(&a.gameObject()); },
+         {"E.Update", "A.Update", "A.OnDisable", "A.OnDestroy", "L.Update", "E.LateUpdate", "L.LateUpdate"},
+         withoutActor},
+        {"destroys itself at once", nullptr, [](Cast&, Actor& a, Journal&) { GameObject::DestroyImmediate(&a); },
+         {"E.Update", "A.Update", "A.OnDisable", "A.OnDestroy", "L.Update", "E.LateUpdate", "L.LateUpdate"},
+         withoutActor},
+        {"destroys its own object at the end of the frame", nullptr,
+         [](Cast&, Actor& a, Journal&) { GameObject::Destroy(&a.gameObject()); },
+         {"E.Update", "A.Update", "L.Update", "E.LateUpdate", "A.LateUpdate", "L.LateUpdate", "A.OnDisable",
+          "A.OnDestroy"},
+         withoutActor},
+        {"destroys an earlier object at once", nullptr,
+         [](Cast& c, Actor&, Journal&) { GameObject::DestroyImmediate(c.early); },
+         {"E.Update", "A.Update", "E.OnDisable", "E.OnDestroy", "L.Update", "A.LateUpdate", "L.LateUpdate"},
+         {"A.Update", "L.Update", "A.LateUpdate", "L.LateUpdate"}},
+        {"adds a component to its own object", nullptr,
+         [](Cast&, Actor& a, Journal& j) { a.gameObject().AddComponent<Recorder>(&j); },
+         {"E.Update", "A.Update", "A.Awake", "A.OnEnable", "L.Update", "E.LateUpdate", "A.LateUpdate",
+          "L.LateUpdate"},
+         {"A.Start", "E.Update", "A.Update", "L.Update", "A.Update", "E.LateUpdate", "A.LateUpdate",
+          "L.LateUpdate", "A.LateUpdate"}},
+        {"disables a later component", nullptr,
+         [](Cast& c, Actor&, Journal&) { c.laterHooks->SetEnabled(false); },
+         {"E.Update", "A.Update", "L.OnDisable", "E.LateUpdate", "A.LateUpdate"}, withoutLater},
+        {"deactivates a later object", nullptr, [](Cast& c, Actor&, Journal&) { c.later->SetActive(false); },
+         {"E.Update", "A.Update", "L.OnDisable", "E.LateUpdate", "A.LateUpdate"}, withoutLater},
+        {"disables itself", nullptr, [](Cast&, Actor& a, Journal&) { a.SetEnabled(false); },
+         {"E.Update", "A.Update", "A.OnDisable", "L.Update", "E.LateUpdate", "L.LateUpdate"}, withoutActor},
+        {"deactivates its own object", nullptr, [](Cast&, Actor& a, Journal&) { a.gameObject().SetActive(false); },
+         {"E.Update", "A.Update", "A.OnDisable", "L.Update", "E.LateUpdate", "L.LateUpdate"}, withoutActor},
+        {"disables and enables a later component", nullptr,
+         [](Cast& c, Actor&, Journal&) {
+             c.laterHooks->SetEnabled(false);
+             c.laterHooks->SetEnabled(true);
+         },
+         {"E.Update", "A.Update", "L.OnDisable", "L.OnEnable", "L.Update", "E.LateUpdate", "A.LateUpdate",
+          "L.LateUpdate"},
+         all},
+        {"enables a later component", [](Cast& c, Actor&, Journal&) { c.laterHooks->SetEnabled(false); },
+         [](Cast& c, Actor&, Journal&) { c.laterHooks->SetEnabled(true); },
+         {"E.Update", "A.Update", "L.OnEnable", "L.Update", "E.LateUpdate", "A.LateUpdate", "L.LateUpdate"}, all},
+        {"activates a later object", [](Cast& c, Actor&, Journal&) { c.later->SetActive(false); },
+         [](Cast& c, Actor&, Journal&) { c.later->SetActive(true); },
+         {"E.Update", "A.Update", "L.OnEnable", "L.Update", "E.LateUpdate", "A.LateUpdate", "L.LateUpdate"}, all},
+        {"enables an earlier component", [](Cast& c, Actor&, Journal&) { c.earlyHooks->SetEnabled(false); },
+         [](Cast& c, Actor&, Journal&) { c.earlyHooks->SetEnabled(true); },
+         {"A.Update", "E.OnEnable", "L.Update", "E.LateUpdate", "A.LateUpdate", "L.LateUpdate"}, all},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Cast cast{};
+        cast.early = MakeRecorded("E");
+        GameObject* actorObject = Make("A");
+        auto* actor = actorObject->AddComponent<Actor>(&journal);
+        cast.later = MakeRecorded("L");
+        cast.earlyHooks = cast.early->GetComponent<Recorder>();
+        cast.laterHooks = cast.later->GetComponent<Recorder>();
+        Ref<GameObject> refs[] = {Ref<GameObject>(cast.early), Ref<GameObject>(actorObject),
+                                  Ref<GameObject>(cast.later)};
+        Step();
+        if (c.before) c.before(cast, *actor, journal);
+        journal.clear();
+        actor->act = [&cast, &j = journal, act = c.act](Actor& a) { act(cast, a, j); };
+        Step();
+        EXPECT_EQ(journal, c.frame);
+        journal.clear();
+        Step();
+        EXPECT_EQ(journal, c.next);
+        for (auto& r : refs)
+            if (r) GameObject::DestroyImmediate(r.get());
+        journal.clear();
+    }
+}
+
 TEST_F(LifecycleTest, SurvivingFromAwakeKeepsTheWakeOrder) {
     struct Keeper : Recorder {
         using Recorder::Recorder;

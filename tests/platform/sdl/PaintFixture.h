@@ -32,7 +32,7 @@ protected:
         painter_.reset();
         target_ = std::make_unique<OffscreenTarget>(width, height);
         ASSERT_TRUE(target_->ok());
-        painter_ = std::make_unique<FramePainter>(target_->renderer());
+        painter_ = std::make_unique<FramePainter>(*target_);
         Screen::SetResolution(width, height);
     }
     /// The painter goes (its font with it); the picture stays.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/render/Animator.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -178,6 +179,33 @@ TEST_F(WorldPainterTest, OnlyActiveEnabledRenderersOnTheCameraLayersShow) {
         cam->setCullingMask(c.mask);
         Render();
         EXPECT_EQ(At(50, 50) == Bytes(Color::red()), c.shows);
+    }
+}
+
+TEST_F(WorldPainterTest, AGroundOverTheWholeScreenStandsForTheBackgroundAndThingsShowOnIt) {
+    // 20 pixels a unit on 200 x 200: a 12-unit ground covers the screen, a 9.6-unit one leaves 4 pixels.
+    struct Case {
+        float size;
+        bool covers;
+    } cases[] = {{12, true}, {9.6f, false}};
+    const Color grey = Color::FromBytes(200, 200, 200);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        Resize(200, 200);
+        TopDownCamera(5);
+        auto* ground = Thing("Ground", Shape::Quad(c.size, c.size), {0, -0.5f, 0}, grey);
+        ground->transform().setRotation(Quat::Euler(90, 0, 0));
+        Thing("Head", Shape::Box({1, 0.5f, 1}), {0, 0, 0}, Color::red());
+        for (int frame = 0; frame < 2; ++frame) {
+            Render();
+            EXPECT_EQ(At(100, 100), Bytes(Color::red()));
+            EXPECT_EQ(At(60, 60), Bytes(grey));
+            for (auto [x, y] : {std::pair{1, 1}, {198, 198}, {1, 198}, {198, 1}})
+                EXPECT_EQ(At(x, y), Bytes(c.covers ? grey : kBackground)) << x << "," << y;
+        }
+        GameObject::DestroyImmediate(GameObject::Find("Ground"));
+        GameObject::DestroyImmediate(GameObject::Find("Head"));
+        GameObject::DestroyImmediate(GameObject::Find("Main Camera"));
     }
 }
 

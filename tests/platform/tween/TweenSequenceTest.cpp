@@ -305,5 +305,37 @@ TEST_F(TweenSequenceTest, MembersThatCannotJoinAreRefusedWithAWarning) {
     EXPECT_TRUE(other.IsComplete());
 }
 
+
+TEST_F(TweenSequenceTest, AnEndedSequenceMadeAnewIsAnEmptyTimelineAgain) {
+    float a = 0, b = 0;
+    int oldCompletions = 0;
+    const Tween* spent = nullptr;
+    {
+        auto old = Tweens::NewSequence()
+                       .Append(FloatTo(a, 1, 0.25f))
+                       .AppendInterval(0.25f)
+                       .SetDelay(0.1f)
+                       .OnComplete([&] { ++oldCompletions; });
+        spent = old.tween().get();
+    }
+    Step(40);
+    ASSERT_EQ(oldCompletions, 1);
+    a = 0;
+
+    int64_t completedAt = -1;
+    auto again = Tweens::NewSequence();
+    ASSERT_EQ(again.tween().get(), spent);
+    EXPECT_FLOAT_EQ(again.duration(), 0);
+    // Its old member is a spare too, and comes back as this one.
+    again.Append(FloatTo(b, 1, 0.25f)).OnComplete([&] { completedAt = Frame(); });
+    EXPECT_FLOAT_EQ(again.duration(), 0.25f);
+    const int64_t start = Frame();
+    Step(20);
+    EXPECT_EQ(completedAt, start + 15);
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(oldCompletions, 1);
+}
+
 }  // namespace
 }  // namespace platform

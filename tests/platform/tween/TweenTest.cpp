@@ -386,5 +386,58 @@ TEST_F(TweenTest, DelayedCallRunsOnItsClock) {
     EXPECT_EQ(gameAt, 30);  // 0.25 s of game time at half speed
 }
 
+
+// Ended tweens are kept and made anew for the next one of their kind: nothing of a run may carry over.
+TEST_F(TweenTest, AnEndedTweenMadeAnewKeepsNothingOfItsLastRun) {
+    GameObject* oldTarget = Make("OldTarget");
+    float a = 0;
+    int oldUpdates = 0, oldCompletions = 0;
+    const Tween* spent = nullptr;
+    {
+        TweenHandle old = FloatTo(a, 5, 0.1f)
+                              .SetDelay(0.2f)
+                              .SetLoops(2, LoopType::Yoyo)
+                              .SetUpdate(true)
+                              .SetTarget(oldTarget)
+                              .OnUpdate([&] { ++oldUpdates; })
+                              .OnComplete([&] { ++oldCompletions; });
+        spent = old.tween().get();
+    }
+    Step(30);
+    ASSERT_EQ(oldCompletions, 1);
+    const int updatesBefore = oldUpdates;
+
+    float b = 0;
+    int64_t completedAt = -1;
+    TweenHandle fresh = Tweens::To<float>([&b] { return b; }, [&b](float v) { b = v; }, 1.0f, 0.5f)
+                            .OnComplete([&] { completedAt = Frame(); });
+    ASSERT_EQ(fresh.tween().get(), spent);
+    GameObject::DestroyImmediate(oldTarget);  // not this tween's target any more
+    world().setTimeScale(0.5f);               // and it runs on the game clock
+    const int64_t start = Frame();
+    Step(30);
+    // No delay, the default ease: a quarter of a second of game time is half way, out-quad.
+    EXPECT_NEAR(b, 0.75f, 1e-4);
+    Step(30);
+    EXPECT_EQ(completedAt, start + 60);  // one loop
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(a, 0);  // the old setter is gone...
+    EXPECT_EQ(oldUpdates, updatesBefore);  // ...and so are its callbacks
+    EXPECT_EQ(oldCompletions, 1);
+}
+
+TEST_F(TweenTest, AnEndedTweenAHandleStillHoldsIsNotMadeAnew) {
+    float a = 0, b = 0;
+    TweenHandle held = FloatTo(a, 1, 0.1f);
+    Step(10);
+    ASSERT_TRUE(held.IsComplete());
+    TweenHandle next = FloatTo(b, 1, 0.1f);
+    EXPECT_NE(next.tween(), held.tween());
+    EXPECT_TRUE(held.IsComplete());
+    Step(10);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 1);
+}
+
 }  // namespace
 }  // namespace platform
